@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/BaseSharedObject.h"
+#include "save/OneSQL.h"
+
+namespace sorabi {
+
+/// The save store over one table of the save database.
+class MySqlLite : public BaseSharedObject {
+public:
+    /// Creates the table if need be and loads it. When the database is stopped the store starts empty and
+    /// lives in memory only.
+    MySqlLite(OneSQL& database, std::string_view appPrefix);
+
+    /// False while an imported save waits for a restart, while the database is closed or stopped, and when
+    /// the write fails.
+    bool flush() override;
+    void backupEXE() override { oneSQL_.backupEXE(); }
+
+    void _open() { oneSQL_._open(); }
+    void _close() { oneSQL_._close(); }
+
+    /// The files, the SQL helpers and what the transfer needs.
+    OneSQL& database() const { return oneSQL_; }
+
+private:
+    OneSQL& oneSQL_;
+    std::string table_;
+    SaveData dataLast_; ///< What the table holds.
+};
+
+} // namespace sorabi

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "base/SaveValue.h"
+#include "platform/Files.h"
+#include "save/SaveErrorDisplay.h"
+#include "save/SqlConnection.h"
+
+#include <optional>
+
+namespace sorabi {
+
+class System;
+
+/// The owner of the save files and their connections. It recovers a save that will not open, keeps the
+/// backup, and turns every failure into the error panel, after which it does nothing until a restart.
+///
+/// Files are only ever replaced whole, and only by a database that has been read through, so that a kill or
+/// a full disk at any moment leaves a good save and a good backup.
+class OneSQL {
+public:
+    struct Options {
+        std::string appPrefix;
+        /// Tables whose definitions are copied from the master database into the save.
+        std::vector<std::string> copyTables = {};
+        /// On Android: the folder of the external storage that holds the save.
+        std::string SD_PATH = {};
+    };
+
+    /// SQL that a row builder writes out instead of binding. Only getNow() and getTime() make one.
+    class Expression {
+    public:
+        std::string_view sql() const { return sql_; }
+
+    private:
+        friend OneSQL;
+        explicit Expression(std::string_view sql) : sql_(sql) {}
+        std::string_view sql_;
+    };
+    using Columns = std::vector<std::pair<std::string, std::variant<SaveValue, Expression>>>;
+
+    static constexpr std::uint64_t requiredFreeBytes = 50'000'000;
+
+    /// Runs the start-up checks and opens the connections.
+    OneSQL(Files& files, const System& system, SaveErrorDisplay& display, Options options);
+    OneSQL(const OneSQL&) = delete;
+    OneSQL& operator=(const OneSQL&) = delete;
+
+    /// Opens each connection that is not open.
+    void _open();
+    void _close();
+    /// An error panel is up; this is final for the run.
+    bool isStopped() const { return stopped_; }
+    bool isWritable() const { return !stopped_ && connIns_.has_value(); }
+
+    /// Writes what differs between `data` and `dataLast` to the table, in one transaction, and only then
+    /// brings `dataLast` up to date. False when that did not happen.
+    bool flush(std::string_view table, SaveData& data, SaveData& dataLast);
+
+    /// Copies the save over the backup if a row was written since the last copy. A failure is silent, and the
+    /// next call tries again.
+    void backupEXE();
+    /// Copies in any case. True when the backup now equals the save.
+    bool forceBackup();
+
+    /// The stored keys of a file from elsewhere, which is opened as untrusted and left untouched. None unless
+    /// it is a sound database that holds our table.
+    std::optional<SaveData> readForeign(const Files::Path& file) const;
+    /// Closes the connections and puts the file in the save's place, all or nothing. A file that is no sound
+    /// save is refused. After a failure the old save is as it was and _open() goes on with it.
+    bool replaceSave(const Files::Path& file);
+
+    /// One statement, with its "?" bound in order, on the write, read or master connection. A failure shows
+    /// the panel and gives false.
+    bool execute(std::string_view sql, const SqlParams& param = {});
+    bool selectAction(std::string_view sql, const SqlParams& param = {});
+    bool selectActionMaster(std::string_view sql, const SqlParams& param = {});
+    int getResultLength() const;
+    /// The next row of the last statement's result.
+    std::optional<SqlRow> fetchRow();
+
+    /// Row builders. The table, the column names and the condition are the caller's SQL; values are bound.
+    bool insertAction(std::string_view table, const Columns& data);
+    bool updateAction(std::string_view table, const Columns& data, std::string_view where,
+                      const SqlParams& whereParam = {});
+    bool deleteAction(std::string_view table, std::string_view where, const SqlParams& whereParam = {});
+    static Expression getNow() { return Expression{"datetime('now', 'localtime')"}; }
+    static Expression getTime() { return Expression{"strftime('%s', 'now')"}; }
+
+    Files& files() const { return files_; }
+    const Files::Path& getUserDB_PATH() const { return dbFile_; }
+    const Files::Path& getbackupDB_PATH() const { return dbFileBackup_; }
+    const Files::Path& getMsterDB_PATH() const { return dbMster_; }
+    /// Where the transfer keeps a download while it is checked.
+    const Files::Path& getImportDB_PATH() const { return dbFileTmp_; }
+    /// 0 when there is no save file.
+    std::uint64_t getDBSize() const;
+    std::uint64_t getSpaceSIze() const;
+    /// The file's modification time as in "2024年3月5日 7時8分9秒".
+    std::string fileDateToString(const Files::Path& file) const;
+
+private:
+    enum class OpenError { none = 0, read = 1, write = 2, master = 3 };
+
+    void chooseFiles(const Options& options, bool external);
+    bool passesStartUpChecks(bool external);
+    OpenError openConnections();
+    SqlConnection openSave(SqlConnection::Mode mode) const;
+    bool holdsProgress(const Files::Path& file) const;
+    bool recoverAutomatically();
+    void restoreFromBackup();
+    void copyTablesFromMaster(const std::vector<std::string>& tables);
+
+    bool execute_in(std::optional<SqlConnection>& connection, std::string_view sql, const SqlParams& param);
+    bool writeRows(std::string_view sql, const SqlParams& param);
+    void stop(SaveError error);
+    void stop(const SqlError& error, std::string_view sql, const SqlParams& param);
+
+    Files& files_;
+    const System& system_;
+    SaveErrorDisplay& display_;
+    std::string table_;
+    bool isWindows_;
+
+    Files::Path dbFile_;
+    Files::Path dbFileBackup_;
+    Files::Path dbFileTmp_;
+    Files::Path dbMster_;
+
+    std::optional<SqlConnection> connIns_;
+    std::optional<SqlConnection> conn_;
+    std::optional<SqlConnection> connMaster_;
+
+    bool stopped_ = false;
+    bool recoveryTried_ = false;
+    bool restoreTried_ = false;
+    bool backupPending_ = false;
+
+    std::vector<SqlRow> result_;
+    std::size_t fetched_ = 0;
+};
+
+} // namespace sorabi
