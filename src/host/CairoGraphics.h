@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Graphics.h"
+
+namespace sorabi {
+
+/// Draws with cairo, librsvg and pango.
+class CairoGraphics : public Graphics {
+public:
+    ArtPtr svg(const std::string& elements) override;
+    ArtPtr text(const std::string& text, const TextStyle& style) override;
+    ArtPtr tube(const Tube& tube) override;
+    ArtPtr rectangle(const Rect& rect, Argb color) override;
+    ArtPtr picture(std::shared_ptr<const Image> pixels, const Rect& area, bool smooth) override;
+    void blend(Image& target, const PixelRect& area, const Image& source, int x, int y, double alpha,
+               Blend mode) override;
+    std::string encode(const Image& image, ImageFormat format) override;
+};
+
+} // namespace sorabi

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/Image.h"
+
+#include <memory>
+#include <string>
+
+namespace sorabi {
+
+/// Something that can be painted sharply at any scale and angle. It never changes, so its pixels can be
+/// cached.
+class Art {
+public:
+    virtual ~Art() = default;
+    virtual Rect bounds() const = 0;
+    /// Paints over what `target` holds; `toPixels` maps the art's own units to the target's pixels.
+    virtual void paint(Image& target, const Matrix& toPixels) const = 0;
+};
+
+using ArtPtr = std::shared_ptr<const Art>;
+
+struct TextStyle {
+    enum class Align { start, middle, end };
+
+    /// Centred on the origin. Text wraps at its width and shrinks until it fits.
+    Size box{600, 60};
+    double size = 28;
+    double lineHeight = 1.3;
+    Argb color = 0xff4a3630;
+    Argb outlineColor = 0;
+    double outlineWidth = 0;
+    Align horizontal = Align::middle;
+    Align vertical = Align::middle;
+    bool bold = true;
+};
+
+/// An outlined tube along a quadratic curve: a puppet's arm or leg.
+struct Tube {
+    Point from;
+    Point control;
+    Point to;
+    double width = 0;
+    Argb color = 0;
+    double outlineWidth = 0;
+    Argb outlineColor = 0;
+
+    friend bool operator==(const Tube&, const Tube&) = default;
+};
+
+enum class ImageFormat { png, jpeg };
+
+/// The canvas: turns descriptions into art, and combines and encodes pixels.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    /// SVG elements, without a root around them. Throws std::runtime_error when it cannot read them.
+    virtual ArtPtr svg(const std::string& elements) = 0;
+    /// Plain UTF-8, with '\n' for line breaks.
+    virtual ArtPtr text(const std::string& text, const TextStyle& style) = 0;
+    virtual ArtPtr tube(const Tube& tube) = 0;
+    virtual ArtPtr rectangle(const Rect& rect, Argb color) = 0;
+    /// The pixels stretched over `area`.
+    virtual ArtPtr picture(std::shared_ptr<const Image> pixels, const Rect& area, bool smooth) = 0;
+
+    enum class Blend {
+        over,
+        copy,
+        /// Keeps the target only where the source is opaque.
+        mask
+    };
+    /// Combines `source`, whose corner lies at (x, y) of `target`, with the target's pixels inside `area`.
+    virtual void blend(Image& target, const PixelRect& area, const Image& source, int x, int y,
+                       double alpha = 1, Blend mode = Blend::over) = 0;
+
+    /// The bytes of an image file.
+    virtual std::string encode(const Image& image, ImageFormat format) = 0;
+};
+
+} // namespace sorabi

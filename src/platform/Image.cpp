@@ -1,0 +1,44 @@
+#include "platform/Image.h"
+
+#include <algorithm>
+
+namespace sorabi {
+namespace {
+
+Argb scaleChannels(Argb color, Argb numerator, Argb denominator)
+{
+    Argb result = color & 0xff000000;
+    for (int shift : {0, 8, 16})
+        result |= std::min<Argb>(255, ((color >> shift & 0xff) * numerator + denominator / 2) / denominator)
+                  << shift;
+    return result;
+}
+
+} // namespace
+
+Argb premultiplied(Argb color)
+{
+    return scaleChannels(color, color >> 24, 255);
+}
+
+Argb unpremultiplied(Argb pixel)
+{
+    const Argb alpha = pixel >> 24;
+    return alpha == 0 || alpha == 255 ? pixel : scaleChannels(pixel, 255, alpha);
+}
+
+Image::Image(int width, int height, Argb color)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(std::size_t(width_) * height_, premultiplied(color))
+{
+}
+
+void Image::fill(const PixelRect& area, Argb color)
+{
+    const PixelRect inside = area.intersected(rect());
+    const Argb pixel = premultiplied(color);
+    for (int y = inside.y; y < inside.bottom(); ++y)
+        std::ranges::fill(row(y).subspan(inside.x, inside.width), pixel);
+}
+
+} // namespace sorabi

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace sorabi {
+
+/// Alpha in bits 24-31, then red, green and blue. Not premultiplied unless it says so.
+using Argb = std::uint32_t;
+
+Argb premultiplied(Argb color);
+Argb unpremultiplied(Argb pixel);
+
+/// Premultiplied pixels, row after row without padding.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Argb color = 0);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    PixelRect rect() const { return {0, 0, width_, height_}; }
+
+    std::span<Argb> pixels() { return pixels_; }
+    std::span<const Argb> pixels() const { return pixels_; }
+    std::span<Argb> row(int y) { return pixels().subspan(std::size_t(y) * width_, width_); }
+    std::span<const Argb> row(int y) const { return pixels().subspan(std::size_t(y) * width_, width_); }
+
+    Argb colorAt(int x, int y) const { return unpremultiplied(row(y)[x]); }
+    void fill(const PixelRect& area, Argb color);
+
+    friend bool operator==(const Image&, const Image&) = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Argb> pixels_;
+};
+
+} // namespace sorabi

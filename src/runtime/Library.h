@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/AssetError.h"
+#include "runtime/Bitmap.h"
+#include "runtime/Clip.h"
+
+#include <filesystem>
+
+namespace sorabi {
+
+class AssetStore;
+
+/// Every drawing, clip, picture and puppet under the asset folder, by name (see docs/asset-format.md). A
+/// symbol is read when it is first used, and a faulty one throws `AssetError`. The library outlives what it
+/// makes.
+class Library {
+public:
+    Library(Graphics& graphics, const std::filesystem::path& assetFolder);
+    ~Library();
+
+    bool has(std::string_view symbol);
+    /// A new instance of a clip, a drawing or a puppet.
+    std::shared_ptr<Clip> create(std::string_view symbol);
+    /// The `picture` of that name, or none.
+    std::optional<BitmapData> picture(std::string_view symbol);
+
+    const Timeline& timeline(std::string_view symbol);
+    /// The names of all symbols, sorted.
+    std::vector<std::string> symbols();
+    /// Whether the symbol has a row in the clip scripts, drawn or not, and that row's children and actions.
+    const Timeline* script(std::string_view symbol);
+    Graphics& graphics() const { return graphics_; }
+
+private:
+    Graphics& graphics_;
+    std::unique_ptr<AssetStore> store_;
+};
+
+} // namespace sorabi
