@@ -8,6 +8,7 @@
 namespace sorabi {
 
 class Library;
+struct Anchor;
 struct FrameAction;
 struct Timeline;
 
@@ -47,13 +48,17 @@ public:
 
     // The rest serves the runtime.
 
+    /// A puppet or a plain clip, as the timeline asks.
+    static std::shared_ptr<Clip> create(const Timeline& timeline, long age = 0);
     const Timeline& timeline() const { return timeline_; }
     std::span<const PlacedArt> art() const override;
     std::optional<Rect> zone() const override;
     bool isTapTarget() const override { return !unnamedPart_; }
     Clip* asClip() override { return this; }
-    /// Moves every playing clip in the tree on by one frame, then runs the actions of the frames entered.
+    /// Moves every playing clip under `root` on by one frame, then runs the actions of the frames entered.
     static void advanceTree(DisplayObject& root);
+    /// Plays on to a later frame at once, through any stop, with its children keeping pace.
+    void runTo(int frame);
 
 protected:
     /// Moves the playhead without running actions.
@@ -72,7 +77,8 @@ private:
     void arrangeChildren();
     void recast(std::size_t actor, int appearance);
     void direct(std::size_t actor);
-    void attach(std::size_t actor, int anchor);
+    std::size_t placeFor(std::size_t actor) const;
+    Matrix anchorMatrix(const Anchor& anchor) const;
     void restack();
     void runActions();
     void run(const FrameAction& action);

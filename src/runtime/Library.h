@@ -27,7 +27,9 @@ public:
     const Timeline& timeline(std::string_view symbol);
     /// The names of all symbols, sorted.
     std::vector<std::string> symbols();
-    /// Whether the symbol has a row in the clip scripts, drawn or not, and that row's children and actions.
+    /// Loads everything, and returns what is wrong with it.
+    std::vector<std::string> check();
+    /// The children and actions of the symbol's row in the clip scripts, drawn or not; null without a row.
     const Timeline* script(std::string_view symbol);
     Graphics& graphics() const { return graphics_; }
 

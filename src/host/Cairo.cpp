@@ -1,0 +1,55 @@
+#include "host/Cairo.h"
+
+namespace sorabi {
+namespace {
+
+class FunctionArt : public Art {
+public:
+    FunctionArt(const Rect& bounds, std::function<void(cairo_t*)> paint) : bounds_(bounds), paint_(std::move(paint)) {}
+
+    Rect bounds() const override { return bounds_; }
+    void paint(Image& target, const Matrix& toPixels) const override { paint_(cairoOn(target, toPixels).get()); }
+
+private:
+    Rect bounds_;
+    std::function<void(cairo_t*)> paint_;
+};
+
+} // namespace
+
+CairoSurface surfaceOn(const Image& image)
+{
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<Argb*>(image.pixels().data()));
+    return CairoSurface{cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width(), image.height(),
+                                                            image.width() * int(sizeof(Argb)))};
+}
+
+CairoContext cairoOn(Image& target, const Matrix& toPixels)
+{
+    CairoContext context{cairo_create(surfaceOn(target).get())};
+    const cairo_matrix_t matrix{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
+    cairo_set_matrix(context.get(), &matrix);
+    return context;
+}
+
+void setColor(cairo_t* context, Argb color)
+{
+    const auto channel = [color](int shift) { return (color >> shift & 0xff) / 255.0; };
+    cairo_set_source_rgba(context, channel(16), channel(8), channel(0), channel(24));
+}
+
+void strokeRound(cairo_t* context, Argb color, double width)
+{
+    setColor(context, color);
+    cairo_set_line_width(context, width);
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(context);
+}
+
+ArtPtr cairoArt(const Rect& bounds, std::function<void(cairo_t*)> paint)
+{
+    return std::make_shared<FunctionArt>(bounds, std::move(paint));
+}
+
+} // namespace sorabi

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/CPtr.h"
+#include "platform/Graphics.h"
+
+#include <cairo.h>
+#include <functional>
+#include <glib-object.h>
+
+namespace sorabi {
+
+template <class T>
+using GObjectPtr = CPtr<T, g_object_unref>;
+using CairoContext = CPtr<cairo_t, cairo_destroy>;
+using CairoSurface = CPtr<cairo_surface_t, cairo_surface_destroy>;
+
+/// A view of the image's own pixels.
+CairoSurface surfaceOn(const Image& image);
+CairoContext cairoOn(Image& target, const Matrix& toPixels = {});
+void setColor(cairo_t* context, Argb color);
+/// Strokes the current path with round caps and joins, and keeps it.
+void strokeRound(cairo_t* context, Argb color, double width);
+/// Art that is painted by a function, in the art's own units.
+ArtPtr cairoArt(const Rect& bounds, std::function<void(cairo_t*)> paint);
+
+} // namespace sorabi

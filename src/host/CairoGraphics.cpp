@@ -1,0 +1,168 @@
+#include "host/CairoGraphics.h"
+
+#include "host/Cairo.h"
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <pixman.h>
+#include <stb_image_write.h>
+
+namespace sorabi {
+namespace {
+
+constexpr int jpegQuality = 80;
+
+/// SVG, recorded as drawing operations when it is first painted. Replaying those is faster than asking librsvg again,
+/// and it keeps translucent groups right when the art is turned or mirrored, which librsvg does not.
+class SvgArt : public Art {
+public:
+    explicit SvgArt(std::string elements) : elements_(std::move(elements))
+    {
+        const RsvgRectangle unit{0, 0, 1, 1};
+        RsvgRectangle ink{};
+        // A drawing without ink fails to be measured, and rightly stays empty.
+        if (rsvg_handle_get_geometry_for_layer(parse(unit).get(), nullptr, &unit, &ink, nullptr, nullptr))
+            bounds_ = {ink.x, ink.y, ink.width, ink.height};
+    }
+
+    Rect bounds() const override { return bounds_; }
+
+    void paint(Image& target, const Matrix& toPixels) const override
+    {
+        if (bounds_.empty())
+            return;
+        const PixelRect page = PixelRect::around(bounds_);
+        if (!recording_)
+            record(page);
+        const auto context = cairoOn(target, toPixels);
+        cairo_set_source_surface(context.get(), recording_.get(), page.x, page.y);
+        cairo_paint(context.get());
+    }
+
+private:
+    GObjectPtr<RsvgHandle> parse(const RsvgRectangle& page) const
+    {
+        const std::string document =
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                        R"(width="{2}" height="{3}" viewBox="{0} {1} {2} {3}">{4}</svg>)",
+                        page.x, page.y, page.width, page.height, elements_);
+        GError* error = nullptr;
+        GObjectPtr<RsvgHandle> handle{
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error)};
+        if (const CPtr<GError, g_error_free> failure{error})
+            throw std::runtime_error(failure->message);
+        return handle;
+    }
+
+    void record(const PixelRect& page) const
+    {
+        const RsvgRectangle viewport{0, 0, double(page.width), double(page.height)};
+        recording_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+        const CairoContext context{cairo_create(recording_.get())};
+        const auto handle = parse({double(page.x), double(page.y), viewport.width, viewport.height});
+        rsvg_handle_render_document(handle.get(), context.get(), &viewport, nullptr);
+    }
+
+    std::string elements_;
+    Rect bounds_;
+    mutable CairoSurface recording_;
+};
+
+using PixmanImage = CPtr<pixman_image_t, pixman_image_unref>;
+
+PixmanImage pixmanOn(const Image& image)
+{
+    return PixmanImage{pixman_image_create_bits(PIXMAN_a8r8g8b8, image.width(), image.height(),
+                                                const_cast<Argb*>(image.pixels().data()),
+                                                image.width() * int(sizeof(Argb)))};
+}
+
+} // namespace
+
+ArtPtr CairoGraphics::svg(const std::string& elements) { return std::make_shared<SvgArt>(elements); }
+
+ArtPtr CairoGraphics::tube(const Tube& tube)
+{
+    const double radius = (tube.width + tube.outlineWidth) / 2;
+    const auto around = [&](Point p) { return Rect{p.x - radius, p.y - radius, 2 * radius, 2 * radius}; };
+    // The curve stays inside the polygon of its ends and the points halfway to its control point.
+    const Point first = (tube.from + tube.control) * 0.5;
+    const Point second = (tube.to + tube.control) * 0.5;
+    const Rect bounds = around(tube.from).united(around(first)).united(around(second)).united(around(tube.to));
+    return cairoArt(bounds, [tube](cairo_t* context) {
+        const Point out = tube.from + (tube.control - tube.from) * (2.0 / 3);
+        const Point in = tube.to + (tube.control - tube.to) * (2.0 / 3);
+        cairo_move_to(context, tube.from.x, tube.from.y);
+        cairo_curve_to(context, out.x, out.y, in.x, in.y, tube.to.x, tube.to.y);
+        strokeRound(context, tube.outlineColor, tube.width + tube.outlineWidth);
+        strokeRound(context, tube.color, tube.width - tube.outlineWidth);
+    });
+}
+
+ArtPtr CairoGraphics::rectangle(const Rect& rect, Argb color)
+{
+    return cairoArt(rect, [rect, color](cairo_t* context) {
+        cairo_rectangle(context, rect.x, rect.y, rect.width, rect.height);
+        setColor(context, color);
+        cairo_fill(context);
+    });
+}
+
+ArtPtr CairoGraphics::picture(std::shared_ptr<const Image> pixels, const Rect& area, bool smooth)
+{
+    return cairoArt(area, [pixels = std::move(pixels), area, smooth](cairo_t* context) {
+        if (area.empty() || pixels->rect().empty())
+            return;
+        cairo_rectangle(context, area.x, area.y, area.width, area.height);
+        cairo_translate(context, area.x, area.y);
+        cairo_scale(context, area.width / pixels->width(), area.height / pixels->height());
+        cairo_set_source_surface(context, surfaceOn(*pixels).get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(cairo_get_source(context), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        cairo_fill(context);
+    });
+}
+
+void CairoGraphics::blend(Image& target, const PixelRect& area, const Image& source, int x, int y, double alpha,
+                          Blend mode)
+{
+    const PixelRect inside = area.intersected(target.rect());
+    if (inside.empty() || source.rect().empty())
+        return;
+    const pixman_color_t veil{.alpha = std::uint16_t(std::clamp(alpha, 0.0, 1.0) * 0xffff)};
+    const PixmanImage fade{alpha < 1 ? pixman_image_create_solid_fill(&veil) : nullptr};
+    const auto operation = mode == Blend::over   ? PIXMAN_OP_OVER
+                           : mode == Blend::copy ? PIXMAN_OP_SRC
+                                                 : PIXMAN_OP_IN_REVERSE;
+    // Pixman is only fast while it reads inside the source; a mask must clear what lies outside it too.
+    const PixelRect part = mode == Blend::mask ? inside : inside.intersected(source.rect().moved(x, y));
+    pixman_image_composite32(operation, pixmanOn(source).get(), fade.get(), pixmanOn(target).get(), part.x - x,
+                             part.y - y, 0, 0, part.x, part.y, part.width, part.height);
+}
+
+std::string CairoGraphics::encode(const Image& image, ImageFormat format)
+{
+    constexpr int channels = 4;
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(image.pixels().size() * channels);
+    for (const Argb pixel : image.pixels()) {
+        const Argb color = unpremultiplied(pixel);
+        for (const int shift : {16, 8, 0, 24})
+            rgba.push_back(std::uint8_t(color >> shift));
+    }
+    std::string file;
+    const auto append = [](void* to, void* bytes, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), std::size_t(size));
+    };
+    const int width = image.width();
+    const int height = image.height();
+    const bool written = !image.rect().empty() &&
+                         (format == ImageFormat::png
+                              ? stbi_write_png_to_func(append, &file, width, height, channels, rgba.data(), 0)
+                              : stbi_write_jpg_to_func(append, &file, width, height, channels, rgba.data(), jpegQuality));
+    if (!written)
+        throw std::runtime_error("cannot encode the image");
+    return file;
+}
+
+} // namespace sorabi

@@ -1,0 +1,207 @@
+#include "runtime/assets/AssetStore.h"
+
+#include "runtime/Clip.h"
+#include "runtime/assets/TimelineCompiler.h"
+#include "runtime/draw/Renderer.h"
+
+#include <fmt/format.h>
+
+namespace sorabi {
+namespace {
+
+/// A clip's first frame as one piece of art.
+class Still : public Art {
+public:
+    Still(Graphics& graphics, const Timeline& timeline, Size size)
+        : graphics_(graphics), timeline_(timeline), bounds_{0, 0, size.width, size.height}
+    {
+    }
+
+    Rect bounds() const override { return bounds_; }
+
+    void paint(Image& target, const Matrix& toPixels) const override
+    {
+        Clip clip(timeline_);
+        clip.setCrop(bounds_);
+        Renderer::drawOnce(graphics_, target, clip, toPixels);
+    }
+
+private:
+    Graphics& graphics_;
+    const Timeline& timeline_;
+    Rect bounds_;
+};
+
+/// "park.ball" is the drawing "ball" of the file "park".
+std::pair<std::string, std::string> fileAndId(const std::string& name)
+{
+    const auto dot = name.find('.');
+    return {name.substr(0, dot), dot == name.npos ? "" : name.substr(dot + 1)};
+}
+
+std::string unknownSymbol(const std::string& name) { return fmt::format("there is no symbol \"{}\"", name); }
+
+} // namespace
+
+AssetStore::AssetStore(Graphics& graphics, const std::filesystem::path& folder) : graphics_(graphics)
+{
+    if (!std::filesystem::is_directory(folder))
+        throw AssetError("there is no asset folder at " + folder.string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        index(entry.path(), entry.path().lexically_relative(folder).string());
+}
+
+void AssetStore::index(const std::filesystem::path& file, const std::string& displayName)
+{
+    if (file.extension() == ".svg") {
+        const auto [entry, isNew] = svgFiles_.try_emplace(file.stem().string(), SvgEntry{file, displayName});
+        if (!isNew)
+            throw AssetError({displayName, 1}, "the file has the same name as " + entry->second.displayName);
+    } else if (file.extension() == ".clip" || file.extension() == ".actions") {
+        for (Block& block : readBlocks(file, displayName)) {
+            const auto [entry, isNew] = (block.kind == "script" ? scriptBlocks_ : blocks_).try_emplace(block.name);
+            if (!isNew)
+                throw AssetError(block.where, fmt::format("\"{}\" is also defined at {}:{}", block.name,
+                                                          entry->second.where.file, entry->second.where.number));
+            entry->second = std::move(block);
+        }
+    }
+}
+
+const SvgFile* AssetStore::svgFile(const std::string& stem)
+{
+    const auto found = svgFiles_.find(stem);
+    if (found == svgFiles_.end())
+        return nullptr;
+    SvgEntry& entry = found->second;
+    return entry.file ? &*entry.file : &entry.file.emplace(entry.path, entry.displayName);
+}
+
+bool AssetStore::hasDrawing(const std::string& name)
+{
+    const auto [stem, id] = fileAndId(name);
+    const SvgFile* file = id.empty() ? nullptr : svgFile(stem);
+    return file && file->has(id);
+}
+
+std::vector<std::string> AssetStore::symbols()
+{
+    std::set<std::string> names;
+    for (const auto& [name, block] : blocks_)
+        names.insert(name);
+    for (const auto& [stem, entry] : svgFiles_)
+        for (const std::string& id : svgFile(stem)->ids())
+            names.insert(stem + "." + id);
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> AssetStore::check()
+{
+    std::set<std::string> problems;
+    const auto attempt = [&](const auto& load) {
+        try {
+            load();
+        } catch (const AssetError& error) {
+            problems.insert(error.what());
+        }
+    };
+    for (const auto& row : scriptBlocks_)
+        attempt([&] { script(row.first); });
+    attempt([&] {
+        for (const std::string& name : symbols())
+            attempt([&] { timeline(name); });
+    });
+    return {problems.begin(), problems.end()};
+}
+
+const Timeline& AssetStore::timeline(const std::string& name)
+{
+    if (const auto found = timelines_.find(name); found != timelines_.end())
+        return found->second;
+    const auto block = blocks_.find(name);
+    if (block == blocks_.end())
+        return timelines_.emplace(name, Timeline{.name = name, .art = PlacedArt{drawing(name, {})}}).first->second;
+
+    if (hasDrawing(name))
+        throw AssetError(block->second.where, fmt::format("\"{}\" is also the name of a drawing", name));
+    if (!beingCompiled_.insert(name).second)
+        throw AssetError(block->second.where, fmt::format("\"{}\" contains itself", name));
+    try {
+        const Timeline& compiled = timelines_.emplace(name, compile(block->second)).first->second;
+        beingCompiled_.erase(name);
+        return compiled;
+    } catch (...) {
+        beingCompiled_.erase(name);
+        throw;
+    }
+}
+
+Timeline AssetStore::compile(const Block& block)
+{
+    if (block.kind == "clip")
+        return compileClip(block, *this);
+    if (block.kind == "puppet")
+        return {.name = block.name, .rig = std::make_shared<Rig>(compileRig(block, *this))};
+    if (block.kind != "picture")
+        throw AssetError(block.where, fmt::format("expected clip, picture or puppet, not \"{}\"", block.kind));
+    const Size size = block.heading().size();
+    const ArtPtr still = std::make_shared<Still>(graphics_, keep(compileClip(block, *this)), size);
+    return {.name = block.name, .art = PlacedArt{still}, .size = size};
+}
+
+ArtPtr AssetStore::drawing(const std::string& name, const Palette& palette)
+{
+    if (!hasDrawing(name))
+        throw AssetError(unknownSymbol(name));
+    const auto [stem, id] = fileAndId(name);
+    const SvgFile& file = *svgFile(stem);
+    const std::string elements = file.elements(id, palette);
+    ArtPtr& art = drawings_[elements];
+    try {
+        return art ? art : art = graphics_.svg(elements);
+    } catch (const std::runtime_error& error) {
+        throw AssetError(file.where(id), error.what());
+    }
+}
+
+const Timeline* AssetStore::script(const std::string& name)
+{
+    const auto block = scriptBlocks_.find(name);
+    if (block == scriptBlocks_.end())
+        return nullptr;
+    if (!scripts_.contains(name))
+        scripts_.emplace(name, compileScript(block->second));
+    return &scripts_.at(name);
+}
+
+const Timeline& AssetStore::symbol(const std::string& name, const Words& words, const Palette& palette)
+{
+    if (!has(name))
+        words.fail(unknownSymbol(name));
+    if (palette.empty())
+        return timeline(name);
+    if (!blocks_.contains(name))
+        return keep({.name = name, .art = PlacedArt{drawing(name, palette)}});
+    auto dressed = std::make_shared<Rig>(rig(name, words));
+    for (const auto& [color, value] : palette)
+        dressed->setColor(color, value, words);
+    return keep({.name = name, .rig = std::move(dressed)});
+}
+
+const Rig& AssetStore::rig(const std::string& name, const Words& words)
+{
+    const Timeline& puppet = symbol(name, words);
+    if (!puppet.rig)
+        words.fail(fmt::format("\"{}\" is not a puppet", name));
+    return *puppet.rig;
+}
+
+const Block& AssetStore::block(const std::string& name, const Words& words) const
+{
+    const auto found = blocks_.find(name);
+    if (found == blocks_.end() || found->second.kind == "puppet")
+        words.fail(fmt::format("there is no clip \"{}\"", name));
+    return found->second;
+}
+
+} // namespace sorabi

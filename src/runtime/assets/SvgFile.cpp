@@ -1,0 +1,145 @@
+#include "runtime/assets/SvgFile.h"
+
+#include "runtime/assets/Script.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+
+namespace sorabi {
+namespace {
+
+using Node = pugi::xml_node;
+
+template <class Visit>
+void forEachElement(Node node, const Visit& visit)
+{
+    if (node.type() != pugi::node_element)
+        return;
+    visit(node);
+    for (Node child : node.children())
+        forEachElement(child, visit);
+}
+
+/// The id in `href="#id"` or `fill="url(#id)"`, or empty.
+std::string referenceIn(pugi::xml_attribute attribute)
+{
+    const std::string value = attribute.value();
+    if (std::string_view(attribute.name()).ends_with("href") && value.starts_with('#'))
+        return value.substr(1);
+    const std::string_view opening = "url(#";
+    const auto start = value.find(opening);
+    if (start == value.npos)
+        return {};
+    return value.substr(start + opening.size(), value.find(')', start) - start - opening.size());
+}
+
+class Document {
+public:
+    Document(const std::filesystem::path& file, std::string displayName)
+        : text_(readTextFile(file)), displayName_(std::move(displayName))
+    {
+        if (const auto result = xml_.load_buffer(text_.data(), text_.size()); !result)
+            throw AssetError(lineAt(result.offset), result.description());
+        forEachElement(root(), [&](Node node) {
+            const std::string id = node.attribute("id").value();
+            if (!id.empty() && !byId_.emplace(id, node).second)
+                throw AssetError(lineOf(node), fmt::format("the id \"{}\" is used twice", id));
+        });
+    }
+
+    Node root() const { return xml_.document_element(); }
+    SourceLine lineOf(Node node) const { return lineAt(node.offset_debug()); }
+
+    std::string standalone(Node drawing) const
+    {
+        pugi::xml_document result;
+        Node group = result.append_child("g");
+        for (const auto attribute : root().attributes())
+            if (!describesThePage(attribute.name()))
+                group.append_copy(attribute);
+        for (Node style : root().children("style"))
+            group.append_copy(style);
+        std::set<Node> used;
+        collectReferences(drawing, used);
+        Node definitions = group.append_child("defs");
+        for (Node node : used)
+            definitions.append_copy(node);
+        group.append_copy(drawing);
+
+        std::ostringstream text;
+        group.print(text, "", pugi::format_raw);
+        return std::move(text).str();
+    }
+
+private:
+    static bool describesThePage(std::string_view attribute)
+    {
+        return attribute.starts_with("xmlns") || attribute == "width" || attribute == "height" || attribute == "viewBox";
+    }
+
+    SourceLine lineAt(std::ptrdiff_t offset) const
+    {
+        const auto before = std::string_view(text_).substr(0, std::size_t(offset));
+        return {displayName_, 1 + int(std::ranges::count(before, '\n'))};
+    }
+
+    void collectReferences(Node from, std::set<Node>& used) const
+    {
+        forEachElement(from, [&](Node node) {
+            for (const auto attribute : node.attributes()) {
+                const std::string id = referenceIn(attribute);
+                if (id.empty())
+                    continue;
+                const auto target = byId_.find(id);
+                if (target == byId_.end())
+                    throw AssetError(lineOf(node), fmt::format("nothing has the id \"{}\"", id));
+                if (used.insert(target->second).second)
+                    collectReferences(target->second, used);
+            }
+        });
+    }
+
+    std::string text_;
+    std::string displayName_;
+    pugi::xml_document xml_;
+    std::map<std::string, Node> byId_;
+};
+
+} // namespace
+
+SvgFile::SvgFile(const std::filesystem::path& file, const std::string& displayName)
+{
+    const Document document(file, displayName);
+    for (Node node : document.root().children())
+        if (const auto id = node.attribute("id"))
+            drawings_[id.value()] = {document.lineOf(node), document.standalone(node)};
+}
+
+std::vector<std::string> SvgFile::ids() const
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, drawing] : drawings_)
+        ids.push_back(id);
+    return ids;
+}
+
+std::string SvgFile::elements(const std::string& id, const Palette& palette) const
+{
+    const Drawing& drawing = drawings_.at(id);
+    std::string text = drawing.elements;
+    const std::string_view opening = "var(--";
+    for (auto start = text.find(opening); start != text.npos; start = text.find(opening, start)) {
+        const auto length = text.find(')', start) - start;
+        const auto arguments = split(text.substr(start + opening.size(), length - opening.size()), ',');
+        const auto chosen = palette.find(arguments.front());
+        if (chosen == palette.end() && arguments.size() != 2)
+            throw AssetError(drawing.where, fmt::format("the colour --{} has no default", arguments.front()));
+        text.replace(start, length + 1, chosen != palette.end() ? chosen->second : arguments.back());
+    }
+    return text;
+}
+
+} // namespace sorabi

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/AssetError.h"
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace sorabi {
+
+/// Colours by name, as SVG writes them.
+using Palette = std::map<std::string, std::string, std::less<>>;
+
+/// An SVG file taken apart into its drawings: the elements with an id directly under the root.
+class SvgFile {
+public:
+    /// Messages call the file `displayName`.
+    SvgFile(const std::filesystem::path& file, const std::string& displayName);
+
+    std::vector<std::string> ids() const;
+    bool has(const std::string& id) const { return drawings_.contains(id); }
+    const SourceLine& where(const std::string& id) const { return drawings_.at(id).where; }
+    /// The drawing with the styles and definitions that it uses, and with its `var()` colours filled in.
+    std::string elements(const std::string& id, const Palette& palette) const;
+
+private:
+    struct Drawing {
+        SourceLine where;
+        std::string elements;
+    };
+
+    std::map<std::string, Drawing> drawings_;
+};
+
+} // namespace sorabi

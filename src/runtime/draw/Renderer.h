@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/draw/DrawList.h"
+#include "runtime/draw/RasterCache.h"
+
+namespace sorabi {
+
+/// Keeps a picture of the display tree, repainting only what has changed, from cached rasters.
+class Renderer {
+public:
+    explicit Renderer(Graphics& graphics) : graphics_(graphics) {}
+
+    /// Returns the part of the screen that was repainted.
+    PixelRect update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport, Argb background);
+    const Image& screen() const { return screen_; }
+
+    /// Paints straight from the art, for a picture that is taken once.
+    static void drawOnce(Graphics& graphics, Image& target, const DisplayObject& object, const Matrix& toPixels);
+
+private:
+    Graphics& graphics_;
+    RasterCache cache_;
+    Image screen_;
+    DrawList shown_;
+    Argb background_ = 0;
+};
+
+} // namespace sorabi
