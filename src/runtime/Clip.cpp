@@ -124,7 +124,7 @@ void Clip::enterFrame(int frame)
     const auto& orderBefore = timeline_.order.at(std::exchange(frame_, frame));
     arrangeChildren();
     if (&orderBefore != &timeline_.order.at(frame))
-        restack();
+        applyOrder();
 }
 
 void Clip::arrangeChildren()
@@ -212,7 +212,7 @@ Matrix Clip::anchorMatrix(const Anchor& anchor) const
     return anchor.positionOnly ? Matrix::translation(matrix.origin()) : matrix;
 }
 
-void Clip::restack()
+void Clip::applyOrder()
 {
     std::vector<DisplayObject*> objects;
     for (const std::size_t index : timeline_.order.at(frame_))

@@ -79,7 +79,7 @@ private:
     void direct(std::size_t actor);
     std::size_t placeFor(std::size_t actor) const;
     Matrix anchorMatrix(const Anchor& anchor) const;
-    void restack();
+    void applyOrder();
     void runActions();
     void run(const FrameAction& action);
 

@@ -38,7 +38,8 @@ public:
         T value;
     };
 
-    explicit Steps(T initial = {}) : steps_{{FrameRange::dawn, std::move(initial)}} {}
+    Steps() : Steps(T{}) {}
+    explicit Steps(T initial) : steps_{{FrameRange::dawn, std::move(initial)}} {}
 
     /// Of two steps on one frame, the one set later holds.
     void set(int frame, T value) { steps_.insert(after(frame), {frame, std::move(value)}); }

@@ -1,6 +1,7 @@
 #include "runtime/draw/RasterCache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sorabi {
 namespace {
