@@ -5,10 +5,16 @@ namespace {
 
 class FunctionArt : public Art {
 public:
-    FunctionArt(const Rect& bounds, std::function<void(cairo_t*)> paint) : bounds_(bounds), paint_(std::move(paint)) {}
+    FunctionArt(const Rect& bounds, std::function<void(cairo_t*)> paint)
+        : bounds_(bounds), paint_(std::move(paint))
+    {
+    }
 
     Rect bounds() const override { return bounds_; }
-    void paint(Image& target, const Matrix& toPixels) const override { paint_(cairoOn(target, toPixels).get()); }
+    void paint(Image& target, const Matrix& toPixels) const override
+    {
+        paint_(cairoOn(target, toPixels).get());
+    }
 
 private:
     Rect bounds_;
@@ -20,8 +26,8 @@ private:
 CairoSurface surfaceOn(const Image& image)
 {
     auto* bytes = reinterpret_cast<unsigned char*>(const_cast<Argb*>(image.pixels().data()));
-    return CairoSurface{cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width(), image.height(),
-                                                            image.width() * int(sizeof(Argb)))};
+    return CairoSurface{cairo_image_surface_create_for_data(
+        bytes, CAIRO_FORMAT_ARGB32, image.width(), image.height(), image.width() * int(sizeof(Argb)))};
 }
 
 CairoContext cairoOn(Image& target, const Matrix& toPixels)

@@ -12,8 +12,9 @@ namespace {
 
 constexpr int jpegQuality = 80;
 
-/// SVG, recorded as drawing operations when it is first painted. Replaying those is faster than asking librsvg again,
-/// and it keeps translucent groups right when the art is turned or mirrored, which librsvg does not.
+/// SVG, recorded as drawing operations when it is first painted. Replaying those is faster than asking
+/// librsvg again, and it keeps translucent groups right when the art is turned or mirrored, which librsvg
+/// does not.
 class SvgArt : public Art {
 public:
     explicit SvgArt(std::string elements) : elements_(std::move(elements))
@@ -42,13 +43,13 @@ public:
 private:
     GObjectPtr<RsvgHandle> parse(const RsvgRectangle& page) const
     {
-        const std::string document =
-            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                        R"(width="{2}" height="{3}" viewBox="{0} {1} {2} {3}">{4}</svg>)",
-                        page.x, page.y, page.width, page.height, elements_);
+        const std::string document = fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+            R"(width="{2}" height="{3}" viewBox="{0} {1} {2} {3}">{4}</svg>)",
+            page.x, page.y, page.width, page.height, elements_);
         GError* error = nullptr;
-        GObjectPtr<RsvgHandle> handle{
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error)};
+        GObjectPtr<RsvgHandle> handle{rsvg_handle_new_from_data(
+            reinterpret_cast<const guint8*>(document.data()), document.size(), &error)};
         if (const CPtr<GError, g_error_free> failure{error})
             throw std::runtime_error(failure->message);
         return handle;
@@ -79,7 +80,10 @@ PixmanImage pixmanOn(const Image& image)
 
 } // namespace
 
-ArtPtr CairoGraphics::svg(const std::string& elements) { return std::make_shared<SvgArt>(elements); }
+ArtPtr CairoGraphics::svg(const std::string& elements)
+{
+    return std::make_shared<SvgArt>(elements);
+}
 
 ArtPtr CairoGraphics::tube(const Tube& tube)
 {
@@ -88,7 +92,8 @@ ArtPtr CairoGraphics::tube(const Tube& tube)
     // The curve stays inside the polygon of its ends and the points halfway to its control point.
     const Point first = (tube.from + tube.control) * 0.5;
     const Point second = (tube.to + tube.control) * 0.5;
-    const Rect bounds = around(tube.from).united(around(first)).united(around(second)).united(around(tube.to));
+    const Rect bounds =
+        around(tube.from).united(around(first)).united(around(second)).united(around(tube.to));
     return cairoArt(bounds, [tube](cairo_t* context) {
         const Point out = tube.from + (tube.control - tube.from) * (2.0 / 3);
         const Point in = tube.to + (tube.control - tube.to) * (2.0 / 3);
@@ -118,13 +123,14 @@ ArtPtr CairoGraphics::picture(std::shared_ptr<const Image> pixels, const Rect& a
         cairo_scale(context, area.width / pixels->width(), area.height / pixels->height());
         cairo_set_source_surface(context, surfaceOn(*pixels).get(), 0, 0);
         cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
-        cairo_pattern_set_filter(cairo_get_source(context), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        cairo_pattern_set_filter(cairo_get_source(context),
+                                 smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
         cairo_fill(context);
     });
 }
 
-void CairoGraphics::blend(Image& target, const PixelRect& area, const Image& source, int x, int y, double alpha,
-                          Blend mode)
+void CairoGraphics::blend(Image& target, const PixelRect& area, const Image& source, int x, int y,
+                          double alpha, Blend mode)
 {
     const PixelRect inside = area.intersected(target.rect());
     if (inside.empty() || source.rect().empty())
@@ -136,8 +142,8 @@ void CairoGraphics::blend(Image& target, const PixelRect& area, const Image& sou
                                                  : PIXMAN_OP_IN_REVERSE;
     // Pixman is only fast while it reads inside the source; a mask must clear what lies outside it too.
     const PixelRect part = mode == Blend::mask ? inside : inside.intersected(source.rect().moved(x, y));
-    pixman_image_composite32(operation, pixmanOn(source).get(), fade.get(), pixmanOn(target).get(), part.x - x,
-                             part.y - y, 0, 0, part.x, part.y, part.width, part.height);
+    pixman_image_composite32(operation, pixmanOn(source).get(), fade.get(), pixmanOn(target).get(),
+                             part.x - x, part.y - y, 0, 0, part.x, part.y, part.width, part.height);
 }
 
 std::string CairoGraphics::encode(const Image& image, ImageFormat format)
@@ -156,10 +162,11 @@ std::string CairoGraphics::encode(const Image& image, ImageFormat format)
     };
     const int width = image.width();
     const int height = image.height();
-    const bool written = !image.rect().empty() &&
-                         (format == ImageFormat::png
-                              ? stbi_write_png_to_func(append, &file, width, height, channels, rgba.data(), 0)
-                              : stbi_write_jpg_to_func(append, &file, width, height, channels, rgba.data(), jpegQuality));
+    const bool written =
+        !image.rect().empty() &&
+        (format == ImageFormat::png
+             ? stbi_write_png_to_func(append, &file, width, height, channels, rgba.data(), 0)
+             : stbi_write_jpg_to_func(append, &file, width, height, channels, rgba.data(), jpegQuality));
     if (!written)
         throw std::runtime_error("cannot encode the image");
     return file;

@@ -1,6 +1,7 @@
 #include "host/Cairo.h"
 #include "host/CairoGraphics.h"
 
+#include <algorithm>
 #include <pango/pangocairo.h>
 
 namespace sorabi {
@@ -10,6 +11,7 @@ constexpr const char* fontFamily = "MotoyaLMaru";
 /// The font has no bold: a stroke of this share of its size stands in, and keeps the corners round.
 constexpr double boldStroke = 0.042;
 constexpr double shrinkStep = 0.95;
+constexpr double shrinkToKeepLines = 0.7;
 constexpr double smallestSize = 6;
 
 double share(TextStyle::Align align)
@@ -33,21 +35,24 @@ GObjectPtr<PangoLayout> newLayout(cairo_t* context, const std::string& text, con
     pango_layout_set_text(layout.get(), valid.get(), -1);
     pango_layout_set_width(layout.get(), pango_units_from_double(style.box.width));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout.get(), style.horizontal == TextStyle::Align::start    ? PANGO_ALIGN_LEFT
-                                             : style.horizontal == TextStyle::Align::middle ? PANGO_ALIGN_CENTER
-                                                                                            : PANGO_ALIGN_RIGHT);
+    pango_layout_set_alignment(layout.get(), style.horizontal == TextStyle::Align::start ? PANGO_ALIGN_LEFT
+                                             : style.horizontal == TextStyle::Align::middle
+                                                 ? PANGO_ALIGN_CENTER
+                                                 : PANGO_ALIGN_RIGHT);
     return layout;
 }
 
 /// Sets the size, and returns the height of the lines without the space above the first and below the last.
 double heightAtSize(PangoLayout* layout, double size, double lineHeight)
 {
-    const CPtr<PangoFontDescription, pango_font_description_free> font{pango_font_description_from_string(fontFamily)};
+    const CPtr<PangoFontDescription, pango_font_description_free> font{
+        pango_font_description_from_string(fontFamily)};
     pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 
     const CPtr<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
-    pango_attr_list_insert(attributes.get(), pango_attr_line_height_new_absolute(pango_units_from_double(size * lineHeight)));
+    pango_attr_list_insert(attributes.get(),
+                           pango_attr_line_height_new_absolute(pango_units_from_double(size * lineHeight)));
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
     pango_layout_set_attributes(layout, attributes.get());
     return size * (1 + (pango_layout_get_line_count(layout) - 1) * lineHeight);
@@ -62,7 +67,12 @@ ArtPtr CairoGraphics::text(const std::string& text, const TextStyle& style)
     const auto layout = newLayout(context.get(), text, style);
     double size = style.size;
     double height = heightAtSize(layout.get(), size, style.lineHeight);
-    while (height > style.box.height && size > smallestSize)
+    // Lines that were broken by hand are kept whole if a somewhat smaller size allows it.
+    const auto breaks = std::ranges::count(text, '\n');
+    const auto spoilsLines = [&] {
+        return breaks > 0 && pango_layout_is_wrapped(layout.get()) && size > style.size * shrinkToKeepLines;
+    };
+    while ((height > style.box.height || spoilsLines()) && size > smallestSize)
         height = heightAtSize(layout.get(), size *= shrinkStep, style.lineHeight);
 
     const double top = (style.box.height - height) * share(style.vertical) - style.box.height / 2;

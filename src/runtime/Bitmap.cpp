@@ -16,9 +16,10 @@ BitmapData::BitmapData(Graphics& graphics, int width, int height, Argb color)
 }
 
 BitmapData::BitmapData(Graphics& graphics, Image pixels, double density, bool smooth)
-    : width_(int(std::lround(pixels.width() / density))), height_(int(std::lround(pixels.height() / density))),
-      art_(graphics.picture(std::make_shared<Image>(std::move(pixels)), {0, 0, double(width_), double(height_)},
-                            smooth))
+    : width_(int(std::lround(pixels.width() / density))),
+      height_(int(std::lround(pixels.height() / density))),
+      art_(graphics.picture(std::make_shared<Image>(std::move(pixels)),
+                            {0, 0, double(width_), double(height_)}, smooth))
 {
 }
 
@@ -45,9 +46,15 @@ void Bitmap::fitInto(const Rect& area)
     setPosition(area.centre() - own.centre() * scale);
 }
 
-std::string_view Bitmap::symbol() const { return data_ ? data_->symbol() : std::string_view{}; }
+std::string_view Bitmap::symbol() const
+{
+    return data_ ? data_->symbol() : std::string_view{};
+}
 
-std::span<const PlacedArt> Bitmap::art() const { return {&art_, data_ ? 1u : 0u}; }
+std::span<const PlacedArt> Bitmap::art() const
+{
+    return {&art_, data_ ? 1u : 0u};
+}
 
 std::optional<Rect> Bitmap::zone() const
 {

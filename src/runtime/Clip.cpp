@@ -51,10 +51,22 @@ std::shared_ptr<Clip> Clip::create(const Timeline& timeline, long age)
     return timeline.rig ? std::make_shared<Puppet>(timeline, age) : std::make_shared<Clip>(timeline);
 }
 
-std::string_view Clip::symbol() const { return timeline_.name; }
-int Clip::totalFrames() const { return timeline_.frames; }
-std::optional<int> Clip::frameOf(std::string_view label) const { return timeline_.frameOf(label); }
-std::optional<Rect> Clip::zone() const { return timeline_.zone; }
+std::string_view Clip::symbol() const
+{
+    return timeline_.name;
+}
+int Clip::totalFrames() const
+{
+    return timeline_.frames;
+}
+std::optional<int> Clip::frameOf(std::string_view label) const
+{
+    return timeline_.frameOf(label);
+}
+std::optional<Rect> Clip::zone() const
+{
+    return timeline_.zone;
+}
 
 std::span<const PlacedArt> Clip::art() const
 {
@@ -86,7 +98,10 @@ void Clip::gotoAndStop(int frame)
     jumpTo(frame);
 }
 
-void Clip::addFrameScript(int frame, std::function<void()> script) { scripts_.emplace(frame, std::move(script)); }
+void Clip::addFrameScript(int frame, std::function<void()> script)
+{
+    scripts_.emplace(frame, std::move(script));
+}
 
 void Clip::jumpTo(int frame)
 {
@@ -151,7 +166,8 @@ void Clip::recast(std::size_t index, int appearance)
 
     const Actor& actor = timeline_.actors[index];
     const auto& [name, symbol] = actor.appearances[appearance];
-    performer.object = symbol ? create(*symbol, frame_ + long(index) * ageBetweenActors) : makeText(*actor.text);
+    performer.object =
+        symbol ? create(*symbol, frame_ + long(index) * ageBetweenActors) : makeText(*actor.text);
     DisplayObject& object = *performer.object;
     object.setName(name);
     object.setCrop(actor.crop);
@@ -228,7 +244,8 @@ void Clip::runActions()
     const auto keepAlive = weak_from_this().lock(); // an action may take the clip off its parent
     for (auto [action, end] = timeline_.actions.equal_range(frame); action != end; ++action)
         run(action->second);
-    for (auto script = scripts_.lower_bound(frame); script != scripts_.end() && script->first == frame; ++script)
+    for (auto script = scripts_.lower_bound(frame); script != scripts_.end() && script->first == frame;
+         ++script)
         script->second();
 }
 

@@ -28,14 +28,17 @@ template <class T>
 T& required(T* found, const DisplayObject& owner, std::string_view kind, std::string_view path)
 {
     if (!found)
-        throw std::out_of_range(
-            fmt::format("{} has no {} \"{}\"", owner.symbol().empty() ? owner.name() : owner.symbol(), kind, path));
+        throw std::out_of_range(fmt::format(
+            "{} has no {} \"{}\"", owner.symbol().empty() ? owner.name() : owner.symbol(), kind, path));
     return *found;
 }
 
 } // namespace
 
-DisplayObject::~DisplayObject() { removeAllChildren(); }
+DisplayObject::~DisplayObject()
+{
+    removeAllChildren();
+}
 
 void DisplayObject::setX(double x)
 {
@@ -95,7 +98,10 @@ void DisplayObject::animate(const Placement& placement)
     follow(setByCode_.color, &Placement::color);
 }
 
-bool DisplayObject::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+bool DisplayObject::isShown() const
+{
+    return visible_ && (!parent_ || parent_->isShown());
+}
 
 void DisplayObject::addChildAt(Ptr child, std::size_t index)
 {
@@ -158,7 +164,8 @@ DisplayObject* DisplayObject::find(std::string_view path) const
 {
     const auto dot = path.find('.');
     const auto first = path.substr(0, dot);
-    const auto found = std::ranges::find_if(children_, [&](const Ptr& child) { return child->name_ == first; });
+    const auto found =
+        std::ranges::find_if(children_, [&](const Ptr& child) { return child->name_ == first; });
     if (first.empty() || found == children_.end())
         return nullptr;
     return dot == path.npos ? found->get() : (*found)->find(path.substr(dot + 1));
@@ -170,9 +177,15 @@ Clip* DisplayObject::findClip(std::string_view path) const
     return found ? found->asClip() : nullptr;
 }
 
-DisplayObject& DisplayObject::child(std::string_view path) const { return required(find(path), *this, "child", path); }
+DisplayObject& DisplayObject::child(std::string_view path) const
+{
+    return required(find(path), *this, "child", path);
+}
 
-Clip& DisplayObject::clip(std::string_view path) const { return required(findClip(path), *this, "clip", path); }
+Clip& DisplayObject::clip(std::string_view path) const
+{
+    return required(findClip(path), *this, "clip", path);
+}
 
 TextField& DisplayObject::textField(std::string_view path) const
 {
@@ -185,9 +198,15 @@ Matrix DisplayObject::matrix() const
     return anchor_ ? anchor_() * own : own;
 }
 
-Matrix DisplayObject::worldMatrix() const { return parent_ ? parent_->worldMatrix() * matrix() : matrix(); }
+Matrix DisplayObject::worldMatrix() const
+{
+    return parent_ ? parent_->worldMatrix() * matrix() : matrix();
+}
 
-Point DisplayObject::globalToLocal(Point screen) const { return pointInside(worldMatrix(), screen).value_or(Point{}); }
+Point DisplayObject::globalToLocal(Point screen) const
+{
+    return pointInside(worldMatrix(), screen).value_or(Point{});
+}
 
 Rect DisplayObject::bounds(const Matrix& matrix) const
 {

@@ -11,12 +11,30 @@ Library::Library(Graphics& graphics, const std::filesystem::path& assetFolder)
 
 Library::~Library() = default;
 
-bool Library::has(std::string_view symbol) { return store_->has(std::string(symbol)); }
-std::shared_ptr<Clip> Library::create(std::string_view symbol) { return Clip::create(timeline(symbol)); }
-const Timeline& Library::timeline(std::string_view symbol) { return store_->timeline(std::string(symbol)); }
-std::vector<std::string> Library::symbols() { return store_->symbols(); }
-const Timeline* Library::script(std::string_view symbol) { return store_->script(std::string(symbol)); }
-std::vector<std::string> Library::check() { return store_->check(); }
+bool Library::has(std::string_view symbol)
+{
+    return store_->has(std::string(symbol));
+}
+std::shared_ptr<Clip> Library::create(std::string_view symbol)
+{
+    return Clip::create(timeline(symbol));
+}
+const Timeline& Library::timeline(std::string_view symbol)
+{
+    return store_->timeline(std::string(symbol));
+}
+std::vector<std::string> Library::symbols()
+{
+    return store_->symbols();
+}
+const Timeline* Library::script(std::string_view symbol)
+{
+    return store_->script(std::string(symbol));
+}
+std::vector<std::string> Library::check()
+{
+    return store_->check();
+}
 
 std::optional<BitmapData> Library::picture(std::string_view symbol)
 {

@@ -12,10 +12,16 @@ constexpr int blinkPeriod = 89;
 constexpr int blinkFrames = 3;
 constexpr double outlineWidth = 5;
 
-Point between(Point from, Point to, double share) { return from + (to - from) * share; }
+Point between(Point from, Point to, double share)
+{
+    return from + (to - from) * share;
+}
 
 /// A limb that has moved by less than a quarter of a unit keeps its pixels.
-Point coarse(Point point) { return {std::round(point.x * 4) / 4, std::round(point.y * 4) / 4}; }
+Point coarse(Point point)
+{
+    return {std::round(point.x * 4) / 4, std::round(point.y * 4) / 4};
+}
 
 } // namespace
 
@@ -114,7 +120,8 @@ Matrix Puppet::placeJoint(std::size_t index) const
     for (std::size_t layer = 0; layer < rig_.layers.size(); ++layer) {
         if (const auto& limb = rig_.layers[layer].limb; limb && limb->aims && limb->to == index) {
             const Point heading = place - spineOf(layer, place).control;
-            frame = Matrix::placement(place, 1, 1, std::atan2(-heading.x, heading.y) * 180 / std::numbers::pi);
+            frame =
+                Matrix::placement(place, 1, 1, std::atan2(-heading.x, heading.y) * 180 / std::numbers::pi);
         }
     }
     return frame * Matrix::placement({}, 1 + offset.grow.x, 1 + offset.grow.y, offset.turn);

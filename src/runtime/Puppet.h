@@ -5,8 +5,9 @@
 
 namespace sorabi {
 
-/// A character. The timeline that it stands in gives it its pose and face; its own playhead runs its cycles, its
-/// breath and its blinking, so it lives on when that timeline stops, and freezes when it is stopped itself.
+/// A character. The timeline that it stands in gives it its pose and face; its own playhead runs its cycles,
+/// its breath and its blinking, so it lives on when that timeline stops, and freezes when it is stopped
+/// itself.
 class Puppet : public Clip {
 public:
     /// Puppets of different ages do not breathe and blink in step.

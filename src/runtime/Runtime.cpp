@@ -30,17 +30,36 @@ Subscription Runtime::every(Milliseconds interval, std::function<void()> callbac
     return timers_->start(clock_.uptime() + interval, interval, std::move(callback));
 }
 
-Point Runtime::pointer() const { return input_->position(); }
-DisplayObject& Runtime::tapTargetAt(Point screen) { return input_->targetAt(screen); }
-void Runtime::pointerDown(Point screen) { input_->press(screen); }
-void Runtime::pointerMove(Point screen) { input_->move(screen); }
-void Runtime::pointerUp() { input_->release(); }
-TextField* Runtime::focusedField() const { return input_->focusedField(); }
+Point Runtime::pointer() const
+{
+    return input_->position();
+}
+DisplayObject& Runtime::tapTargetAt(Point screen)
+{
+    return input_->targetAt(screen);
+}
+void Runtime::pointerDown(Point screen)
+{
+    input_->press(screen);
+}
+void Runtime::pointerMove(Point screen)
+{
+    input_->move(screen);
+}
+void Runtime::pointerUp()
+{
+    input_->release();
+}
+TextField* Runtime::focusedField() const
+{
+    return input_->focusedField();
+}
 
 Matrix Runtime::screenToPixels() const
 {
     const double scale = std::min(viewport_.width / designSize.width, viewport_.height / designSize.height);
-    const Point margin{viewport_.width - designSize.width * scale, viewport_.height - designSize.height * scale};
+    const Point margin{viewport_.width - designSize.width * scale,
+                       viewport_.height - designSize.height * scale};
     return Matrix::placement(margin * 0.5, scale, scale, 0);
 }
 
@@ -60,15 +79,27 @@ void Runtime::tick()
     input_->tickEnded();
 }
 
-void Runtime::runDueTimers() { timers_->runDue(clock_.uptime()); }
-std::optional<std::chrono::microseconds> Runtime::nextTimer() const { return timers_->next(); }
+void Runtime::runDueTimers()
+{
+    timers_->runDue(clock_.uptime());
+}
+std::optional<std::chrono::microseconds> Runtime::nextTimer() const
+{
+    return timers_->next();
+}
 
 void Runtime::drawInto(Image& target, const DisplayObject& object, const Matrix& toPixels)
 {
     Renderer::drawOnce(graphics(), target, object, toPixels);
 }
 
-PixelRect Runtime::draw() { return renderer_->update(*root_, screenToPixels(), viewport_, background_); }
-const Image& Runtime::screen() const { return renderer_->screen(); }
+PixelRect Runtime::draw()
+{
+    return renderer_->update(*root_, screenToPixels(), viewport_, background_);
+}
+const Image& Runtime::screen() const
+{
+    return renderer_->screen();
+}
 
 } // namespace sorabi

@@ -5,7 +5,10 @@
 namespace sorabi {
 namespace {
 
-bool startsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+bool startsCharacter(char byte)
+{
+    return (byte & 0xc0) != 0x80;
+}
 
 void dropLastCharacter(std::string& text)
 {

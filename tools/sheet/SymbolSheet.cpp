@@ -41,7 +41,9 @@ std::set<int> chooseFrames(const std::string& list, int count, int total)
         return frames;
     }
     const Words option({"--frames", 1}, {});
-    const auto number = [&](const std::string& text) { return text == "end" ? total : option.toInteger(text); };
+    const auto number = [&](const std::string& text) {
+        return text == "end" ? total : option.toInteger(text);
+    };
     for (const std::string& range : split(list, ',')) {
         const auto ends = split(range, '-');
         for (int frame = number(ends.front()); frame <= std::min(number(ends.back()), total); ++frame)
@@ -68,7 +70,8 @@ public:
         const Rect screen{0, 0, Runtime::designSize.width, Runtime::designSize.height};
         const bool isScene = bounds.intersected(screen) == screen;
         return isScene ? screen
-                       : Rect{bounds.x - margin, bounds.y - margin, bounds.width + 2 * margin, bounds.height + 2 * margin};
+                       : Rect{bounds.x - margin, bounds.y - margin, bounds.width + 2 * margin,
+                              bounds.height + 2 * margin};
     }
 
     void draw(ContactSheet& sheet, const Rect& area, double scale, bool named) const
@@ -80,7 +83,8 @@ public:
             if (options_.zones)
                 drawZones(library_.graphics(), picture, scene, toPixels);
             const std::string frame = clip.totalFrames() > 1 ? std::to_string(clip.currentFrame()) : "";
-            sheet.add(std::move(picture), fmt::format("{} {} {}", named ? symbol_ : "", frame, clip.currentLabel()));
+            sheet.add(std::move(picture),
+                      fmt::format("{} {} {}", named ? symbol_ : "", frame, clip.currentLabel()));
         });
     }
 

@@ -20,7 +20,8 @@ struct SymbolSheetOptions {
     std::vector<std::string> under;
     /// Dotted paths of children to leave out.
     std::vector<std::string> hide;
-    /// What to show of the symbols' coordinates; by default all of a small symbol, and the screen for a scene.
+    /// What to show of the symbols' coordinates; by default all of a small symbol, and the screen for a
+    /// scene.
     std::optional<Rect> area;
     /// 0 fits the sheet on a page.
     double scale = 0;

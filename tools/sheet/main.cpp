@@ -21,8 +21,12 @@ int main(int argc, char** argv)
     app.add_option("-o,--output", output, "The PNG file to write")->capture_default_str();
     app.add_option("--frames", options.frames, "The frames to show, as 1,12,40-48,end");
     app.add_option("--count", options.count, "How many frames to spread over each clip");
-    app.add_option("--over", options.over, "Symbols to draw beneath, as a,b")->delimiter(',')->allow_extra_args(false);
-    app.add_option("--under", options.under, "Symbols to draw on top")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--over", options.over, "Symbols to draw beneath, as a,b")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    app.add_option("--under", options.under, "Symbols to draw on top")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_option("--hide", options.hide, "Children to leave out")->delimiter(',')->allow_extra_args(false);
     app.add_option("--area", area, "What to show, as X,Y,W,H")->delimiter(',')->expected(4);
     app.add_option("--scale", options.scale, "Pixels to the unit; by default the sheet fits a page");

@@ -18,8 +18,8 @@ public:
 
     explicit Acting(const Rig& rig) : rig_(rig) {}
 
-    /// Reads the arguments of `key`; false if it is not a puppet's key. Keys come in the order of their first frames.
-    /// `isEntrance` says that the puppet was not to be seen on the frame before.
+    /// Reads the arguments of `key`; false if it is not a puppet's key. Keys come in the order of their first
+    /// frames. `isEntrance` says that the puppet was not to be seen on the frame before.
     bool readKey(const std::string& key, Words& words, FrameRange range, Ease ease, bool isEntrance);
 
     /// Adds the pose, the face and the single joints' offsets.

@@ -39,7 +39,10 @@ std::pair<std::string, std::string> fileAndId(const std::string& name)
     return {name.substr(0, dot), dot == name.npos ? "" : name.substr(dot + 1)};
 }
 
-std::string unknownSymbol(const std::string& name) { return fmt::format("there is no symbol \"{}\"", name); }
+std::string unknownSymbol(const std::string& name)
+{
+    return fmt::format("there is no symbol \"{}\"", name);
+}
 
 } // namespace
 
@@ -59,10 +62,12 @@ void AssetStore::index(const std::filesystem::path& file, const std::string& dis
             throw AssetError({displayName, 1}, "the file has the same name as " + entry->second.displayName);
     } else if (file.extension() == ".clip" || file.extension() == ".actions") {
         for (Block& block : readBlocks(file, displayName)) {
-            const auto [entry, isNew] = (block.kind == "script" ? scriptBlocks_ : blocks_).try_emplace(block.name);
+            const auto [entry, isNew] =
+                (block.kind == "script" ? scriptBlocks_ : blocks_).try_emplace(block.name);
             if (!isNew)
-                throw AssetError(block.where, fmt::format("\"{}\" is also defined at {}:{}", block.name,
-                                                          entry->second.where.file, entry->second.where.number));
+                throw AssetError(block.where,
+                                 fmt::format("\"{}\" is also defined at {}:{}", block.name,
+                                             entry->second.where.file, entry->second.where.number));
             entry->second = std::move(block);
         }
     }
@@ -120,7 +125,8 @@ const Timeline& AssetStore::timeline(const std::string& name)
         return found->second;
     const auto block = blocks_.find(name);
     if (block == blocks_.end())
-        return timelines_.emplace(name, Timeline{.name = name, .art = PlacedArt{drawing(name, {})}}).first->second;
+        return timelines_.emplace(name, Timeline{.name = name, .art = PlacedArt{drawing(name, {})}})
+            .first->second;
 
     if (hasDrawing(name))
         throw AssetError(block->second.where, fmt::format("\"{}\" is also the name of a drawing", name));
@@ -143,7 +149,8 @@ Timeline AssetStore::compile(const Block& block)
     if (block.kind == "puppet")
         return {.name = block.name, .rig = std::make_shared<Rig>(compileRig(block, *this))};
     if (block.kind != "picture")
-        throw AssetError(block.where, fmt::format("expected clip, picture or puppet, not \"{}\"", block.kind));
+        throw AssetError(block.where,
+                         fmt::format("expected clip, picture or puppet, not \"{}\"", block.kind));
     const Size size = block.heading().size();
     const ArtPtr still = std::make_shared<Still>(graphics_, keep(compileClip(block, *this)), size);
     return {.name = block.name, .art = PlacedArt{still}, .size = size};

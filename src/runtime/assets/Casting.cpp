@@ -7,8 +7,8 @@
 namespace sorabi {
 namespace {
 
-// The look of a box or a text may be written anywhere among the actor's starting values, so each reader takes the
-// words that it knows and passes the others on.
+// The look of a box or a text may be written anywhere among the actor's starting values, so each reader takes
+// the words that it knows and passes the others on.
 template <class Take>
 Words takeOut(Words words, const Take& take)
 {
@@ -21,7 +21,8 @@ Words takeOut(Words words, const Take& take)
 
 std::string svgPaint(std::string_view property, Argb color)
 {
-    return fmt::format(R"({0}="#{1:06x}" {0}-opacity="{2}")", property, color & 0xffffff, (color >> 24) / 255.0);
+    return fmt::format(R"({0}="#{1:06x}" {0}-opacity="{2}")", property, color & 0xffffff,
+                       (color >> 24) / 255.0);
 }
 
 Timeline readBox(Words& words, Graphics& graphics)
@@ -44,12 +45,13 @@ Timeline readBox(Words& words, Graphics& graphics)
         }
         return true;
     });
-    const ArtPtr art = radius == 0 && lineWidth == 0
-                           ? graphics.rectangle(rect, fill)
-                           : graphics.svg(fmt::format(
-                                 R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" {} {} stroke-width="{}"/>)", rect.x,
-                                 rect.y, rect.width, rect.height, radius, svgPaint("fill", fill),
-                                 svgPaint("stroke", line), lineWidth));
+    const ArtPtr art =
+        radius == 0 && lineWidth == 0
+            ? graphics.rectangle(rect, fill)
+            : graphics.svg(fmt::format(
+                  R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" {} {} stroke-width="{}"/>)", rect.x,
+                  rect.y, rect.width, rect.height, radius, svgPaint("fill", fill), svgPaint("stroke", line),
+                  lineWidth));
     return {.name = "box", .art = PlacedArt{art}};
 }
 

@@ -25,9 +25,10 @@ double bounced(double t)
 
 std::optional<Ease> easeNamed(std::string_view name)
 {
-    static const std::map<std::string_view, Ease> eases{
-        {"linear", Ease::linear}, {"in", Ease::in},         {"out", Ease::out},        {"smooth", Ease::smooth},
-        {"back", Ease::back},     {"bounce", Ease::bounce}, {"elastic", Ease::elastic}};
+    static const std::map<std::string_view, Ease> eases{{"linear", Ease::linear},  {"in", Ease::in},
+                                                        {"out", Ease::out},        {"smooth", Ease::smooth},
+                                                        {"back", Ease::back},      {"bounce", Ease::bounce},
+                                                        {"elastic", Ease::elastic}};
     const auto found = eases.find(name);
     return found != eases.end() ? std::optional{found->second} : std::nullopt;
 }

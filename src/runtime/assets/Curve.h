@@ -53,8 +53,8 @@ private:
     std::vector<Step> steps_;
 };
 
-/// A number that moves between sparse keys. Keys are added in the order of their first frames, and one that starts
-/// while another is under way takes over from where that has got to.
+/// A number that moves between sparse keys. Keys are added in the order of their first frames, and one that
+/// starts while another is under way takes over from where that has got to.
 class Curve {
 public:
     explicit Curve(double initial = 0) : tweens_({.to = initial}) {}

@@ -24,7 +24,8 @@ std::optional<Gesture> Gesture::read(std::string_view name, Words& words)
     if (found == forms.end())
         return std::nullopt;
     const Form& form = found->second;
-    auto numbers = form.mostNumbers > 0 ? words.numbers(form.leastNumbers, form.mostNumbers) : std::vector<double>{};
+    auto numbers =
+        form.mostNumbers > 0 ? words.numbers(form.leastNumbers, form.mostNumbers) : std::vector<double>{};
     numbers.resize(2);
     return Gesture{form.kind, {numbers[0], numbers[1]}};
 }

@@ -43,7 +43,9 @@ private:
     {
         if (!words.nextIsNumber() && words.peek() != "end")
             return {};
-        const auto frame = [&](const std::string& text) { return text == "end" ? frames_ : words.toInteger(text); };
+        const auto frame = [&](const std::string& text) {
+            return text == "end" ? frames_ : words.toInteger(text);
+        };
         std::vector<FrameRange> ranges;
         for (const std::string& text : split(words.word(), ',')) {
             const auto ends = split(text, '-');
@@ -61,6 +63,8 @@ private:
             std::string name = words.word();
             words.expect("=");
             declare(std::move(name), words, ranges);
+        } else if (isDeclared(words.peek())) {
+            key(words, ranges); // even if the actor's name is one of the words below
         } else if (words.accept("put")) {
             declare("", words, ranges);
         } else if (words.accept("include")) {
@@ -74,10 +78,21 @@ private:
                 if (depth_ == 0)
                     play_.actions.emplace(frame, *action);
         } else {
-            const std::string actor = words.word();
-            for (const FrameRange& range : ranges.empty() ? std::vector{FrameRange{}} : ranges)
-                play_.keys.push_back({actor, range, words});
+            key(words, ranges);
         }
+    }
+
+    bool isDeclared(std::string_view name) const
+    {
+        return !name.empty() &&
+               std::ranges::count(play_.declarations, name, &Screenplay::Declaration::name) > 0;
+    }
+
+    void key(Words& words, const std::vector<FrameRange>& ranges)
+    {
+        const std::string actor = words.word();
+        for (const FrameRange& range : ranges.empty() ? std::vector{FrameRange{}} : ranges)
+            play_.keys.push_back({actor, range, words});
     }
 
     static std::vector<int> singleFrames(const Words& words, const std::vector<FrameRange>& ranges)
@@ -92,7 +107,7 @@ private:
 
     void declare(std::string name, const Words& words, std::vector<FrameRange> spans)
     {
-        if (!name.empty() && std::ranges::count(play_.declarations, name, &Screenplay::Declaration::name) > 0)
+        if (isDeclared(name))
             words.fail(fmt::format("there is already an actor \"{}\"", name));
         if (spans.empty())
             spans.emplace_back();

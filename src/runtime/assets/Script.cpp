@@ -20,9 +20,15 @@ std::optional<T> parse(std::string_view text, Base... base)
     return error == std::errc{} && end == text.data() + text.size() ? std::optional{value} : std::nullopt;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
-bool startsComment(std::string_view text) { return text.starts_with('#') && (text.size() == 1 || isBlank(text[1])); }
+bool startsComment(std::string_view text)
+{
+    return text.starts_with('#') && (text.size() == 1 || isBlank(text[1]));
+}
 
 /// Adds the statements of `text` to `line`. Returns true when it ends in a semicolon, and so goes on below.
 bool readStatements(std::string_view text, const SourceLine& where, Line& line)
@@ -75,7 +81,10 @@ std::string_view Words::peek(std::size_t ahead) const
     return next_ + ahead < words_.size() ? words_[next_ + ahead] : std::string_view{};
 }
 
-bool Words::nextIsNumber() const { return peek().find_first_of("-.0123456789") == 0; }
+bool Words::nextIsNumber() const
+{
+    return peek().find_first_of("-.0123456789") == 0;
+}
 
 bool Words::accept(std::string_view word)
 {
@@ -105,7 +114,8 @@ std::vector<double> Words::numbers(std::size_t least, std::size_t most)
         values.push_back(parse<double>(piece).value_or(NAN));
     if (values.size() < least || values.size() > most ||
         !std::ranges::all_of(values, [](double value) { return std::isfinite(value); }))
-        fail(fmt::format("expected {}, not \"{}\"", least == 1 ? "a number" : fmt::format("{} numbers", least), text));
+        fail(fmt::format("expected {}, not \"{}\"",
+                         least == 1 ? "a number" : fmt::format("{} numbers", least), text));
     return values;
 }
 

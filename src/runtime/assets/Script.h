@@ -13,7 +13,10 @@ namespace sorabi {
 /// The words of one statement, read from left to right. Whatever is missing or malformed throws `AssetError`.
 class Words {
 public:
-    Words(SourceLine where, std::vector<std::string> words) : where_(std::move(where)), words_(std::move(words)) {}
+    Words(SourceLine where, std::vector<std::string> words)
+        : where_(std::move(where)), words_(std::move(words))
+    {
+    }
 
     const SourceLine& where() const { return where_; }
     [[noreturn]] void fail(const std::string& problem) const { throw AssetError(where_, problem); }

@@ -77,7 +77,8 @@ public:
 private:
     static bool describesThePage(std::string_view attribute)
     {
-        return attribute.starts_with("xmlns") || attribute == "width" || attribute == "height" || attribute == "viewBox";
+        return attribute.starts_with("xmlns") || attribute == "width" || attribute == "height" ||
+               attribute == "viewBox";
     }
 
     SourceLine lineAt(std::ptrdiff_t offset) const

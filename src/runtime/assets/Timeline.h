@@ -82,7 +82,8 @@ struct Actor {
     Placement placementAt(int frame) const;
 };
 
-/// A library symbol, ready to be played. A drawing, a picture and a zone are timelines of one frame without actors.
+/// A library symbol, ready to be played. A drawing, a picture and a zone are timelines of one frame without
+/// actors.
 struct Timeline {
     std::string name;
     int frames = 1;

@@ -81,7 +81,8 @@ public:
     Timeline compile() &&
     {
         Screenplay play = readScreenplay(block_, store_);
-        timeline_ = {.name = block_.name, .frames = play.frames, .labels = play.labels, .actions = play.actions};
+        timeline_ = {
+            .name = block_.name, .frames = play.frames, .labels = play.labels, .actions = play.actions};
         readKeys(declareActors(play));
         for (std::size_t actor = 0; actor < roles_.size(); ++actor)
             listAppearances(actor);
@@ -106,14 +107,16 @@ private:
         for (const auto& [name, spans, words] : play.declarations) {
             Casting casting = readCasting(words, timeline_.actors.emplace_back(), store_);
             keys.push_back({roles_.size(), {}, std::move(casting.rest)});
-            roles_.push_back({name, words.where(), spans, casting.palette, Steps<Appearance>({name, casting.symbol})});
+            roles_.push_back(
+                {name, words.where(), spans, casting.palette, Steps<Appearance>({name, casting.symbol})});
         }
         for (const auto& [name, range, words] : play.keys) {
             keys.push_back({actorNamed(name, words), range, words});
             timeline_.actors[keys.back().actor].hasKeys = true;
         }
         // On one frame, what is set at once comes before what starts to move from there.
-        std::ranges::stable_sort(keys, {}, [](const Key& key) { return std::pair(key.range.first, !key.range.isInstant()); });
+        std::ranges::stable_sort(
+            keys, {}, [](const Key& key) { return std::pair(key.range.first, !key.range.isInstant()); });
 
         std::vector<std::size_t> order(roles_.size());
         std::iota(order.begin(), order.end(), 0);
@@ -177,7 +180,8 @@ private:
         } else if (word == "is") {
             const Timeline& symbol = store_.symbol(key.words.word(), key.words, role.palette);
             if (symbol.rig || timeline_.actors[key.actor].acting)
-                key.words.fail("\"is\" cannot make or replace a puppet: change its slots, or use a second actor");
+                key.words.fail(
+                    "\"is\" cannot make or replace a puppet: change its slots, or use a second actor");
             role.guise.set(frame, {role.guise.at(frame).name, &symbol});
         } else if (word == "above" || word == "below") {
             auto order = timeline_.order.at(frame);
@@ -246,7 +250,8 @@ private:
                     if (const std::string& name = role.guise.at(frame).name;
                         &other != &role && !name.empty() && role.isOnStage(frame) && other.isOnStage(frame) &&
                         other.guise.at(frame).name == name)
-                        throw AssetError(role.where, fmt::format("two actors are \"{}\" on frame {}", name, frame));
+                        throw AssetError(role.where,
+                                         fmt::format("two actors are \"{}\" on frame {}", name, frame));
     }
 
     [[noreturn]] void fail(const std::string& problem) const
@@ -262,8 +267,8 @@ private:
             if (std::ranges::count(timeline_.childNames, child) == 0)
                 fail(fmt::format("needs a child \"{}\"", child));
         const auto [first, last] = script.actions.equal_range(script.frames);
-        const bool endsInStop =
-            std::any_of(first, last, [](const auto& entry) { return entry.second.kind == FrameAction::Kind::stop; });
+        const bool endsInStop = std::any_of(
+            first, last, [](const auto& entry) { return entry.second.kind == FrameAction::Kind::stop; });
         if (endsInStop ? timeline_.frames != script.frames : timeline_.frames < script.frames)
             fail(fmt::format("needs {} {} frames", endsInStop ? "exactly" : "at least", script.frames));
         timeline_.actions = script.actions;
@@ -292,7 +297,10 @@ private:
 
 } // namespace
 
-Timeline compileClip(const Block& block, AssetStore& store) { return TimelineCompiler(block, store).compile(); }
+Timeline compileClip(const Block& block, AssetStore& store)
+{
+    return TimelineCompiler(block, store).compile();
+}
 
 Timeline compileScript(const Block& block)
 {

@@ -35,7 +35,8 @@ struct Flattener {
         }
         for (const auto& child : object.children())
             if (child->visible() && child->alpha() > 0)
-                add(*child, toPixels * child->matrix(), view, std::min(child->alpha(), 1.0), child->colorTransform());
+                add(*child, toPixels * child->matrix(), view, std::min(child->alpha(), 1.0),
+                    child->colorTransform());
     }
 
     void add(const DisplayObject& object, const Matrix& toPixels, PixelRect view, double alpha,
@@ -73,7 +74,8 @@ struct Flattener {
 
 } // namespace
 
-DrawList flatten(const DisplayObject& object, const Matrix& toPixels, const PixelRect& view, Precision precision)
+DrawList flatten(const DisplayObject& object, const Matrix& toPixels, const PixelRect& view,
+                 Precision precision)
 {
     Flattener flattener{precision};
     flattener.add(object, toPixels, view, 1, {});

@@ -4,8 +4,8 @@
 
 namespace sorabi {
 
-/// One piece of art on its way to the pixels, or the head of a layer: a run of items that is drawn apart and then
-/// faded, coloured or masked as a whole.
+/// One piece of art on its way to the pixels, or the head of a layer: a run of items that is drawn apart and
+/// then faded, coloured or masked as a whole.
 struct DrawItem {
     /// For a layer, its mask if it has one.
     ArtPtr art;
@@ -27,12 +27,14 @@ using DrawList = std::vector<DrawItem>;
 
 enum class Precision {
     exact,
-    /// Art lands on whole pixels, with a scale and an angle rounded too finely to see, so that its pixels can be reused.
+    /// Art lands on whole pixels, with a scale and an angle rounded too finely to see, so that its pixels can
+    /// be reused.
     snapped
 };
 
 /// What can be seen of the object's contents inside `view`, bottom first.
-DrawList flatten(const DisplayObject& object, const Matrix& toPixels, const PixelRect& view, Precision precision);
+DrawList flatten(const DisplayObject& object, const Matrix& toPixels, const PixelRect& view,
+                 Precision precision);
 
 /// The pixels that can differ between the two lists' pictures.
 PixelRect changedArea(const DrawList& before, const DrawList& after);

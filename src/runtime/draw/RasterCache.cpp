@@ -17,7 +17,8 @@ PixelRect opaquePart(const Raster& raster)
     if (core.empty())
         return {};
     for (int y = core.y; y < core.bottom(); ++y)
-        if (std::ranges::any_of(raster.pixels.row(y).subspan(edge, core.width), [](Argb p) { return p >> 24 != 255; }))
+        if (std::ranges::any_of(raster.pixels.row(y).subspan(edge, core.width),
+                                [](Argb p) { return p >> 24 != 255; }))
             return {};
     return core.moved(raster.place.x, raster.place.y);
 }

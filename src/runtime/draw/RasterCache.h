@@ -21,8 +21,8 @@ struct Raster {
 class RasterCache {
 public:
     void setScreenArea(long pixels);
-    /// Null when the art is better painted afresh: it is huge, or it fills the screen and is being zoomed or turned.
-    /// The raster stays good until the next call.
+    /// Null when the art is better painted afresh: it is huge, or it fills the screen and is being zoomed or
+    /// turned. The raster stays good until the next call.
     const Raster* find(const ArtPtr& art, const Matrix& matrix);
     /// Ends a frame, letting go of the rasters of art that no longer exists.
     void endFrame();

@@ -31,7 +31,8 @@ public:
         }
     }
 
-    /// Starts from the topmost item that hides the whole region, as a backdrop does, or else from the background.
+    /// Starts from the topmost item that hides the whole region, as a backdrop does, or else from the
+    /// background.
     void repaint(Image& screen, const PixelRect& region, Items items, Argb background)
     {
         std::vector<std::size_t> candidates;
@@ -41,7 +42,9 @@ public:
         for (auto i = candidates.rbegin(); i != candidates.rend(); ++i) {
             const DrawItem& item = items[*i];
             const Raster* raster = cache_->find(item.art, item.matrix);
-            if (raster && raster->opaque.moved(int(item.matrix.tx), int(item.matrix.ty)).intersected(region) == region) {
+            if (raster &&
+                raster->opaque.moved(int(item.matrix.tx), int(item.matrix.ty)).intersected(region) ==
+                    region) {
                 paintArt({screen}, region, item.art, item.matrix, 1, Blend::copy);
                 return paint({screen}, region, items.subspan(*i + 1));
             }
@@ -57,17 +60,20 @@ private:
                         source.y - sheet.y, alpha, mode);
     }
 
-    void paintArt(Sheet sheet, const PixelRect& area, const ArtPtr& art, const Matrix& matrix, double alpha, Blend mode)
+    void paintArt(Sheet sheet, const PixelRect& area, const ArtPtr& art, const Matrix& matrix, double alpha,
+                  Blend mode)
     {
         if (const Raster* raster = cache_ ? cache_->find(art, matrix) : nullptr) {
             const PixelRect place = raster->place.moved(int(matrix.tx) - sheet.x, int(matrix.ty) - sheet.y);
-            graphics_.blend(sheet.pixels, area.moved(-sheet.x, -sheet.y), raster->pixels, place.x, place.y, alpha, mode);
+            graphics_.blend(sheet.pixels, area.moved(-sheet.x, -sheet.y), raster->pixels, place.x, place.y,
+                            alpha, mode);
         } else {
             paintAfresh(sheet, area, *art, matrix, alpha, mode);
         }
     }
 
-    void paintAfresh(Sheet sheet, const PixelRect& area, const Art& art, const Matrix& matrix, double alpha, Blend mode)
+    void paintAfresh(Sheet sheet, const PixelRect& area, const Art& art, const Matrix& matrix, double alpha,
+                     Blend mode)
     {
         Image pixels(area.width, area.height);
         art.paint(pixels, Matrix::translation({double(-area.x), double(-area.y)}) * matrix);
@@ -82,7 +88,8 @@ private:
         if (head.art)
             paintArt(layer, area, head.art, head.matrix, 1, Blend::mask);
         if (head.slantedCrop)
-            paintAfresh(layer, area, *graphics_.rectangle(*head.slantedCrop, 0xffffffff), head.matrix, 1, Blend::mask);
+            paintAfresh(layer, area, *graphics_.rectangle(*head.slantedCrop, 0xffffffff), head.matrix, 1,
+                        Blend::mask);
         if (!head.color.isIdentity())
             head.color.apply(pixels);
         put(sheet, area, layer, head.alpha, Blend::over);
@@ -113,7 +120,8 @@ PixelRect Renderer::update(const DisplayObject& root, const Matrix& toPixels, co
     return changed;
 }
 
-void Renderer::drawOnce(Graphics& graphics, Image& target, const DisplayObject& object, const Matrix& toPixels)
+void Renderer::drawOnce(Graphics& graphics, Image& target, const DisplayObject& object,
+                        const Matrix& toPixels)
 {
     const DrawList list = flatten(object, toPixels, target.rect(), Precision::exact);
     Painter(graphics, nullptr).paint({target}, target.rect(), list);

@@ -11,11 +11,13 @@ public:
     explicit Renderer(Graphics& graphics) : graphics_(graphics) {}
 
     /// Returns the part of the screen that was repainted.
-    PixelRect update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport, Argb background);
+    PixelRect update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
+                     Argb background);
     const Image& screen() const { return screen_; }
 
     /// Paints straight from the art, for a picture that is taken once.
-    static void drawOnce(Graphics& graphics, Image& target, const DisplayObject& object, const Matrix& toPixels);
+    static void drawOnce(Graphics& graphics, Image& target, const DisplayObject& object,
+                         const Matrix& toPixels);
 
 private:
     Graphics& graphics_;
