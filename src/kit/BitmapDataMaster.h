@@ -1,0 +1,54 @@
+#pragma once
+
+#include "runtime/Bitmap.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace sorabi {
+
+class Library;
+class Pro;
+class Tables;
+
+/// The library's pictures, by the names that the game's data imply. Each is made once and shared; one that
+/// the library lacks gives none.
+class BitmapDataMaster {
+public:
+    using Picture = std::optional<BitmapData>;
+
+    BitmapDataMaster(Library& library, Tables& tables, Pro& pro)
+        : library_(library), tables_(tables), pro_(pro)
+    {
+    }
+
+    /// "BMP_<stage tag>_<item number>". Throws `AssetError` when it is missing.
+    BitmapData getItemBmp(const std::string& name);
+
+    /// A stage's two photos. The last two stages get new ones once they are cleared.
+    Picture getStageBmp1(int stageNo) { return stagePhoto(stageNo, 1); }
+    Picture getStageBmp2(int stageNo) { return stagePhoto(stageNo, 2); }
+    Picture getStageGreyBmp(int stageNo);
+    Picture getTitleBmp(int stageNo, int pictureNo);
+    Picture getTitleMotifBmp(const std::string& stageTag);
+
+    /// By global sticker number. The dotted one stands for a sticker not yet got.
+    Picture getStickerBmp(int stickerNo);
+    Picture getDotStickerBmp(int stickerNo);
+
+    /// By the library name itself; "none" stands for "AIR".
+    Picture getStageBmpTag(const std::string& tag) { return getOtherBmpTag(tag); }
+    Picture getOtherBmpTag(const std::string& tag);
+
+private:
+    Picture stagePhoto(int stageNo, int photoNo);
+    Picture get(const std::string& name);
+
+    Library& library_;
+    Tables& tables_;
+    Pro& pro_;
+    std::map<std::string, BitmapData> pictures_;
+};
+
+} // namespace sorabi

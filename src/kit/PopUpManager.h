@@ -1,0 +1,94 @@
+#pragma once
+
+#include "kit/PopUp.h"
+
+#include <deque>
+#include <map>
+#include <typeindex>
+
+namespace sorabi {
+
+/// One owner's popups, one of each class. It opens one on top of the others, and steps the frontmost open one
+/// together with those that are closing or closed.
+class PopUpManager {
+public:
+    /// The popups will live in `container`, which outlives the manager.
+    explicit PopUpManager(DisplayObject& container) : container_(container) {}
+    PopUpManager(const PopUpManager&) = delete;
+    PopUpManager& operator=(const PopUpManager&) = delete;
+
+    /// Makes the popup from the arguments, as in `regist<HintPop>(main)`. It replaces an earlier one of its
+    /// class.
+    template <class Pop, unsigned group = 0, class... Args>
+    Pop& regist(Args&&... args)
+    {
+        const auto popup = std::make_shared<Pop>(std::forward<Args>(args)...);
+        add(typeid(Pop), group, popup);
+        return *popup;
+    }
+    /// Sets every popup up and adds it to the container, in the order of registration. Call it once, before
+    /// any is opened.
+    void _init();
+    void play_loop();
+    /// Stops listening to the popups, which stay where they are.
+    void _remove();
+
+    // A class that was never registered gives null or false.
+    template <class Pop>
+    Pop* getPopUp() const
+    {
+        return static_cast<Pop*>(popupOf(typeid(Pop)));
+    }
+    template <class Pop>
+    Pop* openPopUp()
+    {
+        return static_cast<Pop*>(open(typeid(Pop)));
+    }
+    template <class Pop>
+    bool isActive_Pop() const
+    {
+        const PopUp* popup = popupOf(typeid(Pop));
+        return popup && popup->_isActive();
+    }
+    template <class Pop>
+    bool isClosed_Pop() const
+    {
+        const PopUp* popup = popupOf(typeid(Pop));
+        return popup && popup->stat == PopUp::STAT_CLOSED;
+    }
+    /// Whether that holds for some popup of the group.
+    bool isActive_Group(unsigned group) const;
+    bool isClosed_Group(unsigned group) const;
+
+    /// Opens the popup in the first step in which no popup of its group is in front.
+    template <class Pop>
+    void openYoyaku()
+    {
+        reserve(typeid(Pop));
+    }
+    bool isExistYoyaku(unsigned group) const;
+
+private:
+    struct Entry {
+        std::type_index type;
+        unsigned group;
+        std::shared_ptr<PopUp> popup;
+        Subscription opening;
+    };
+
+    void add(std::type_index type, unsigned group, std::shared_ptr<PopUp> popup);
+    const Entry* entryOf(std::type_index type) const;
+    PopUp* popupOf(std::type_index type) const;
+    PopUp* open(std::type_index type);
+    void reserve(std::type_index type);
+    /// The opening or opened popup that lies highest in the container, from that child index up.
+    const Entry* getSaizenmenPopup(std::size_t lowestIndex = 0) const;
+    void event_call_opening(PopUp& popup);
+
+    DisplayObject& container_;
+    std::vector<Entry> entries_;
+    std::map<unsigned, std::deque<std::type_index>> openYoyakuQueue_;
+    WeakRef<PopUp> saizenmenPop_;
+};
+
+} // namespace sorabi

@@ -1,0 +1,21 @@
+#!/bin/bash
+# Installs what is missing, checks the sources, and runs every test twice: as the game ships, and under
+# AddressSanitizer and UBSan. Needs no display and no sound card. Arguments go to ctest: try -R walkthrough.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+run_tests() {
+    ctest --parallel "$(nproc)" --output-on-failure --no-tests=error --test-dir "$@"
+}
+
+tools/scripts/install-packages.sh
+tools/scripts/check-format.sh
+tools/scripts/check-includes.sh
+
+tools/scripts/build.sh build all
+run_tests build "$@"
+
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/scripts/known-leaks.txt:print_suppressions=0
+tools/scripts/build.sh build/sanitize all -DSORABI_SANITIZE=ON
+run_tests build/sanitize "$@"
