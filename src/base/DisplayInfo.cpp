@@ -1,12 +1,26 @@
 #include "base/DisplayInfo.h"
 
+#include "base/Color.h"
 #include "base/Device.h"
 #include "base/Log.h"
 #include "platform/System.h"
+#include "runtime/Runtime.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
 namespace sorabi {
+namespace {
+
+/// An SVG outline that lies just inside a box at the origin.
+std::string outline(const Rect& box, std::uint32_t color)
+{
+    return fmt::format(R"(<path d="M5 5H{}V{}H5Z" fill="none" stroke="{}" stroke-width="10" opacity="0.5"/>)",
+                       box.width - 5, box.height - 5, Color::HexToCode(color));
+}
+
+} // namespace
 
 void DisplayInfo::setup(double stageWidth, double stageHeight, double adjustTopLimit,
                         double adjustBottomLimit)
@@ -28,7 +42,7 @@ void DisplayInfo::setup(double stageWidth, double stageHeight, double adjustTopL
     initialised_ = true;
 }
 
-DisplayInfo::Area DisplayInfo::safeArea() const
+Rect DisplayInfo::safeArea() const
 {
     if (!initialised_)
         Log::logWarning("DisplayInfo", "safeArea() @ Not initialize. Please setup() first.");
@@ -42,8 +56,28 @@ double DisplayInfo::adjustTop() const
 
 double DisplayInfo::adjustBottom() const
 {
-    const Area area = safeArea();
-    return std::min(area.y + area.height - stageHeight_, bottomLimit_);
+    return std::min(safeArea().bottom() - stageHeight_, bottomLimit_);
+}
+
+void DisplayInfo::DEBUG_drawSafeArea(Runtime& runtime)
+{
+    DEBUG_reset();
+    const Rect content = runtime.root().bounds();
+    const Rect safe = safeArea();
+    const std::string outlines = outline(content, Color::YELLOW) + outline(safe, Color::FUCHSIA);
+    auto& layer = runtime.root().add<DisplayObject>();
+    layer.setTakesTaps(false);
+    layer.setChildrenTakeTaps(false);
+    layer.add<Bitmap>(BitmapData{static_cast<int>(std::max(content.width, safe.width)),
+                                 static_cast<int>(std::max(content.height, safe.height)),
+                                 runtime.graphics().svg(outlines)});
+    debugLayer_ = layer;
+}
+
+void DisplayInfo::DEBUG_reset()
+{
+    if (debugLayer_)
+        debugLayer_->removeFromParent();
 }
 
 } // namespace sorabi

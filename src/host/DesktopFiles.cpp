@@ -84,6 +84,11 @@ Files::Path DesktopFiles::defaultStorageDirectory()
     return (data.is_absolute() ? data : fromEnvironment("HOME") / ".local/share") / "sorabi";
 }
 
+Files::Path DesktopFiles::builtInstallDirectory()
+{
+    return SORABI_GAME_DATA_DIR;
+}
+
 Files::Path DesktopFiles::homeDirectory() const
 {
     return fromEnvironment("HOME");

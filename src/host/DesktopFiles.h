@@ -12,6 +12,8 @@ public:
 
     /// Where saves live unless the player says otherwise: "sorabi" in the user's data folder.
     static Path defaultStorageDirectory();
+    /// The install folder that the build has put together, for a game that runs from the build tree.
+    static Path builtInstallDirectory();
 
     Path storageDirectory() const override { return storage_; }
     Path installDirectory() const override { return install_; }

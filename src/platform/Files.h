@@ -18,7 +18,7 @@ public:
 
     /// The game's private, writable folder.
     virtual Path storageDirectory() const = 0;
-    /// The folder shipped with the game: the assets and the master database.
+    /// The folder shipped with the game: the master database and the "textfile" folder.
     virtual Path installDirectory() const = 0;
     virtual Path homeDirectory() const = 0;
 

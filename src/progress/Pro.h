@@ -166,6 +166,7 @@ private:
     void setSaved(int& field, std::string_view key, int value);
 
     bool hasStage(int stageNo) const;
+    bool hasHint(int stageNo, int hintNo) const;
     bool isCleared(int stageNo) const { return checkStageStat(stageNo) >= Tables::STEP_CLEAR_TAIKI; }
     int countCleared(int upToStage) const;
     void setStickerState(int stickerNo, int state);

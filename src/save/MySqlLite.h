@@ -25,7 +25,7 @@ public:
 
 private:
     OneSQL& oneSQL_;
-    std::string table_;
+    SaveTable table_;
     SaveData dataLast_; ///< What the table holds.
 };
 

@@ -3,7 +3,7 @@
 #include "base/SaveValue.h"
 #include "platform/Files.h"
 #include "save/SaveErrorDisplay.h"
-#include "save/SqlConnection.h"
+#include "save/SaveTable.h"
 
 #include <optional>
 
@@ -54,7 +54,7 @@ public:
 
     /// Writes what differs between `data` and `dataLast` to the table, in one transaction, and only then
     /// brings `dataLast` up to date. False when that did not happen.
-    bool flush(std::string_view table, SaveData& data, SaveData& dataLast);
+    bool flush(const SaveTable& table, SaveData& data, SaveData& dataLast);
 
     /// Copies the save over the backup if a row was written since the last copy. A failure is silent, and the
     /// next call tries again.
@@ -86,6 +86,9 @@ public:
     static Expression getNow() { return Expression{"datetime('now', 'localtime')"}; }
     static Expression getTime() { return Expression{"strftime('%s', 'now')"}; }
 
+    /// Adds the failed statement to the panel's text.
+    static constexpr bool isDebug() { return false; }
+
     Files& files() const { return files_; }
     const Files::Path& getUserDB_PATH() const { return dbFile_; }
     const Files::Path& getbackupDB_PATH() const { return dbFileBackup_; }
@@ -95,7 +98,7 @@ public:
     /// 0 when there is no save file.
     std::uint64_t getDBSize() const;
     std::uint64_t getSpaceSIze() const;
-    /// The file's modification time as in "2024年3月5日 7時8分9秒".
+    /// The file's modification time as in "2024年3月5日 7時8分9秒"; "なし" for a missing file.
     std::string fileDateToString(const Files::Path& file) const;
 
 private:
@@ -104,7 +107,8 @@ private:
     void chooseFiles(const Options& options, bool external);
     bool passesStartUpChecks(bool external);
     OpenError openConnections();
-    SqlConnection openSave(SqlConnection::Mode mode) const;
+    SqlConnection openSave(SqlConnection::Mode mode, bool isNew) const;
+    SqlConnection openMaster() const;
     bool holdsProgress(const Files::Path& file) const;
     bool recoverAutomatically();
     void restoreFromBackup();
@@ -113,12 +117,12 @@ private:
     bool execute_in(std::optional<SqlConnection>& connection, std::string_view sql, const SqlParams& param);
     bool writeRows(std::string_view sql, const SqlParams& param);
     void stop(SaveError error);
-    void stop(const SqlError& error, std::string_view sql, const SqlParams& param);
+    void stop(const SqlError& error, std::string_view sql = {}, const SqlParams& param = {});
 
     Files& files_;
     const System& system_;
     SaveErrorDisplay& display_;
-    std::string table_;
+    SaveTable table_;
     bool isWindows_;
 
     Files::Path dbFile_;
