@@ -2,6 +2,7 @@
 
 #include "host/Cairo.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <pixman.h>
@@ -78,6 +79,43 @@ PixmanImage pixmanOn(const Image& image)
                                                 image.width() * int(sizeof(Argb)))};
 }
 
+/// A line with round ends, or a dot.
+void paintSegment(cairo_t* context, Point from, Point to)
+{
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(context, from.x, from.y);
+    cairo_line_to(context, to.x, to.y);
+    cairo_stroke(context);
+}
+
+void paintTube(cairo_t* context, const Tube& tube)
+{
+    const auto paintLayer = [&](Argb color, double width, bool roundStart) {
+        const Point out = tube.from + (tube.control - tube.from) * (2.0 / 3);
+        const Point in = tube.to + (tube.control - tube.to) * (2.0 / 3);
+        setColor(context, color);
+        cairo_set_line_width(context, width);
+        cairo_set_line_cap(context, CAIRO_LINE_CAP_BUTT);
+        cairo_move_to(context, tube.from.x, tube.from.y);
+        cairo_curve_to(context, out.x, out.y, in.x, in.y, tube.to.x, tube.to.y);
+        cairo_stroke(context);
+        if (roundStart)
+            paintSegment(context, tube.from, tube.from);
+        if (!tube.cutEnd)
+            paintSegment(context, tube.to, tube.to);
+    };
+    paintLayer(tube.outlineColor, tube.width + tube.outlineWidth, !tube.openStart);
+    paintLayer(tube.color, tube.width - tube.outlineWidth, true);
+
+    const Point heading = tube.to - tube.control;
+    if (const double length = std::hypot(heading.x, heading.y); tube.cutEnd && length > 0) {
+        const Point across = Point{-heading.y, heading.x} * (tube.width / 2 / length);
+        setColor(context, tube.outlineColor);
+        cairo_set_line_width(context, tube.outlineWidth);
+        paintSegment(context, tube.to - across, tube.to + across);
+    }
+}
+
 } // namespace
 
 ArtPtr CairoGraphics::svg(const std::string& elements)
@@ -87,21 +125,15 @@ ArtPtr CairoGraphics::svg(const std::string& elements)
 
 ArtPtr CairoGraphics::tube(const Tube& tube)
 {
-    const double radius = (tube.width + tube.outlineWidth) / 2;
+    // A little more than a round tip needs, for the corners of a hem.
+    const double radius = tube.width / 2 + tube.outlineWidth;
     const auto around = [&](Point p) { return Rect{p.x - radius, p.y - radius, 2 * radius, 2 * radius}; };
     // The curve stays inside the polygon of its ends and the points halfway to its control point.
     const Point first = (tube.from + tube.control) * 0.5;
     const Point second = (tube.to + tube.control) * 0.5;
     const Rect bounds =
         around(tube.from).united(around(first)).united(around(second)).united(around(tube.to));
-    return cairoArt(bounds, [tube](cairo_t* context) {
-        const Point out = tube.from + (tube.control - tube.from) * (2.0 / 3);
-        const Point in = tube.to + (tube.control - tube.to) * (2.0 / 3);
-        cairo_move_to(context, tube.from.x, tube.from.y);
-        cairo_curve_to(context, out.x, out.y, in.x, in.y, tube.to.x, tube.to.y);
-        strokeRound(context, tube.outlineColor, tube.width + tube.outlineWidth);
-        strokeRound(context, tube.color, tube.width - tube.outlineWidth);
-    });
+    return cairoArt(bounds, [tube](cairo_t* context) { paintTube(context, tube); });
 }
 
 ArtPtr CairoGraphics::rectangle(const Rect& rect, Argb color)

@@ -44,6 +44,10 @@ struct Tube {
     Argb color = 0;
     double outlineWidth = 0;
     Argb outlineColor = 0;
+    /// No outline round the start, which then merges with what it lies on.
+    bool openStart = false;
+    /// Ends in a straight hem instead of a round tip.
+    bool cutEnd = false;
 
     friend bool operator==(const Tube&, const Tube&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "runtime/assets/AssetStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -136,17 +137,19 @@ Puppet::Spine Puppet::spineOf(std::size_t layer, Point end) const
     // A quadratic curve is about as long as the mean of its chord and its control polygon.
     const double bow = std::sqrt(limb.length * std::max(limb.length - distance, 0.0));
     const Point sideways{chord.y / distance, -chord.x / distance};
-    return {start, between(start, end, 0.5) + sideways * (bow * (limb.bend + pose_.bends[layer])), end};
+    // A pose and a cycle that both turn a knee round must not bend it twice as far.
+    const double bend = std::clamp(limb.bend + pose_.bends[layer], -1.0, 1.0);
+    return {start, between(start, end, 0.5) + sideways * (bow * bend), end};
 }
 
 ArtPtr Puppet::limbArt(std::size_t layer) const
 {
     const Rig::Limb& limb = *rig_.layers[layer].limb;
     const Argb color = rig_.limbColors.at(limb.color);
-    if (color == 0 || pose_.slots[layer] == "none")
+    const std::size_t leader = limb.along.value_or(layer);
+    if (color == 0 || pose_.slots[layer] == "none" || pose_.slots[leader] == "none")
         return nullptr;
 
-    const std::size_t leader = limb.along.value_or(layer);
     const Spine spine = spineOf(leader, joints_[rig_.layers[leader].limb->to].origin());
     const Point control = between(spine.from, spine.control, limb.part);
     const Point end = between(control, between(spine.control, spine.to, limb.part), limb.part);
@@ -156,7 +159,9 @@ ArtPtr Puppet::limbArt(std::size_t layer) const
                     .width = limb.width,
                     .color = color,
                     .outlineWidth = outlineWidth,
-                    .outlineColor = rig_.limbColors.at("ink")};
+                    .outlineColor = rig_.limbColors.at("ink"),
+                    .openStart = limb.openStart,
+                    .cutEnd = limb.cutEnd};
     auto& [drawn, art] = tubes_[layer];
     if (!art || drawn != tube)
         art = rig_.store->graphics().tube(drawn = tube);

@@ -78,6 +78,8 @@ struct Rig {
         double part = 1;
         std::string color;
         bool aims = false;
+        bool openStart = false;
+        bool cutEnd = false;
     };
     /// A limb, or a slot on a joint.
     struct Layer {

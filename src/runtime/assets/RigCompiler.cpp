@@ -143,6 +143,10 @@ private:
                 limb.color = words.word();
             else if (key == "aim")
                 limb.aims = true;
+            else if (key == "open")
+                limb.openStart = true;
+            else if (key == "cut")
+                limb.cutEnd = true;
             else
                 words.fail(fmt::format("a limb has no \"{}\"", key));
         }
