@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "sound/VolumeCurves.h"
 
 #include <functional>
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace sorabi {
-
-class Clock;
 
 /// One named sound: a recording, how it was registered, and its playback with any fade or envelope.
 /// It has at most one channel, so starting it while it sounds restarts it.
@@ -64,8 +63,8 @@ public:
     double defVol() const { return settings_.volume; }
     double currentVol() const { return currentVol_; }
     double getCurrentVolumeArr() const { return envelope_.volumeAt(currentPos_); }
-    /// The clock's time at the latest start, pass or resume.
-    double lastPlayTime() const { return lastPlayTime_; }
+    /// The uptime at the latest start, pass or resume.
+    Milliseconds lastPlayTime() const { return lastPlayTime_; }
     bool isLoaded() const { return sound_ != nullptr; }
     bool isPlay() const { return channel_ != nullptr; }
     bool isChudan() const { return pausedAtMs_.has_value(); }
@@ -94,7 +93,7 @@ private:
     std::unique_ptr<SoundChannel> channel_;
     int soundLen_ = 0;
     int passesDone_ = 0;
-    double lastPlayTime_ = 0;
+    Milliseconds lastPlayTime_{0};
     std::optional<double> pausedAtMs_;
 
     double masterVol_ = 1;

@@ -25,7 +25,7 @@ public:
     static constexpr double VOLME_250 = 2.5;
     static constexpr int defaultFadeMs = 1000;
 
-    MySoundManager(Runtime& runtime, const AppState& app, BaseSharedObject& so);
+    MySoundManager(Runtime& runtime, Audio& audio, const AppState& app, BaseSharedObject& so);
     MySoundManager(const MySoundManager&) = delete;
     MySoundManager& operator=(const MySoundManager&) = delete;
 
@@ -81,23 +81,44 @@ public:
     void changeSeVol() { applyVolume(effects_); }
     void changeMasterVol();
 
-    void changeDefaultBgmVol(std::string_view name, double vol);
-    void changeDefaultSeVol(std::string_view name, double vol);
+    void changeDefaultBgmVol(std::string_view name, double vol)
+    {
+        music_.tell(name, &MySound::changeDefaultVol, vol);
+    }
+    void changeDefaultSeVol(std::string_view name, double vol)
+    {
+        effects_.tell(name, &MySound::changeDefaultVol, vol);
+    }
     // Volumes as stored, not percentages; 0 for a name that is not registered.
-    double getBgmDefaultVolPer(std::string_view name) const;
-    double getSeDefaultVolPer(std::string_view name) const;
-    double getBgmCurrentVolPer(std::string_view name) const;
-    double getSeCurrentVolPer(std::string_view name) const;
+    double getBgmDefaultVolPer(std::string_view name) const { return music_.ask(name, &MySound::defVol); }
+    double getSeDefaultVolPer(std::string_view name) const { return effects_.ask(name, &MySound::defVol); }
+    double getBgmCurrentVolPer(std::string_view name) const { return music_.ask(name, &MySound::currentVol); }
+    double getSeCurrentVolPer(std::string_view name) const
+    {
+        return effects_.ask(name, &MySound::currentVol);
+    }
 
     // The points of a sound's volume envelope, and its removal.
-    void startVolBGM(std::string_view name, double volume);
-    void endVolBGM(std::string_view name, double volume);
-    void insertVolBGM(std::string_view name, int millisecond, double volume);
-    void resetBGM(std::string_view name);
-    void startVolSE(std::string_view name, double volume);
-    void endVolSE(std::string_view name, double volume);
-    void insertVolSE(std::string_view name, int millisecond, double volume);
-    void resetSE(std::string_view name);
+    void startVolBGM(std::string_view name, double volume)
+    {
+        music_.tell(name, &MySound::_start_vol, volume);
+    }
+    void endVolBGM(std::string_view name, double volume) { music_.tell(name, &MySound::_end_vol, volume); }
+    void insertVolBGM(std::string_view name, int millisecond, double volume)
+    {
+        music_.tell(name, &MySound::_insert_vol, millisecond, volume);
+    }
+    void resetBGM(std::string_view name) { music_.tell(name, &MySound::_reset_vol); }
+    void startVolSE(std::string_view name, double volume)
+    {
+        effects_.tell(name, &MySound::_start_vol, volume);
+    }
+    void endVolSE(std::string_view name, double volume) { effects_.tell(name, &MySound::_end_vol, volume); }
+    void insertVolSE(std::string_view name, int millisecond, double volume)
+    {
+        effects_.tell(name, &MySound::_insert_vol, millisecond, volume);
+    }
+    void resetSE(std::string_view name) { effects_.tell(name, &MySound::_reset_vol); }
 
     // These stop and unload; the sounds stay registered.
     void clearBGM(std::string_view name);
@@ -129,6 +150,14 @@ private:
         std::map<std::string, std::unique_ptr<MySound>, std::less<>> sounds = {};
 
         MySound* find(std::string_view name) const;
+        double ask(std::string_view name, double (MySound::*getter)() const) const;
+
+        template <class... Args>
+        void tell(std::string_view name, void (MySound::*operation)(Args...), Args... args)
+        {
+            if (MySound* sound = find(name))
+                (sound->*operation)(args...);
+        }
     };
 
     void sound_loop();

@@ -10,7 +10,7 @@ namespace sorabi {
 /// It registers them all with its engine and passes requests on; MySoundManager documents the rules.
 class SoundMaster {
 public:
-    SoundMaster(Runtime& runtime, const AppState& app, BaseSharedObject& so);
+    SoundMaster(Runtime& runtime, Audio& audio, const AppState& app, BaseSharedObject& so);
 
     /// Switches music and effects off or on as the save key "soundNg" says.
     void muteSet();
