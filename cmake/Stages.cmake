@@ -1,0 +1,11 @@
+# Writes findStageClass() from the names of the stages' files, so that adding a stage edits no shared file.
+function(add_stage_table target)
+    file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/stage/STAGE_*.cpp)
+    foreach(file IN LISTS files)
+        cmake_path(GET file STEM class)
+        string(APPEND declarations "std::shared_ptr<STAGE_BASE> make_${class}(Main&);\n")
+        string(APPEND rows "        {\"stage.${class}\", make_${class}},\n")
+    endforeach()
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/StageClasses.cpp.in StageClasses.cpp @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/StageClasses.cpp)
+endfunction()
