@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/SceneClass.h"
+#include "kit/Untinted.h"
 #include "runtime/Clip.h"
 
 namespace sorabi {
 
 /// One full screen of the game. The scene controller builds it behind the closed curtain, and destroys it
 /// behind the next one.
-class IFScene : public Clip {
+class IFScene : public Clip, public Untinted {
 public:
     /// The curtain starts to lift: call startLoop(), register taps, start music.
     virtual void _start() = 0;

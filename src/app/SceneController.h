@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CurtainInterstitial.h"
 #include "app/FrameRateGate.h"
 #include "app/IFScene.h"
 #include "app/Loading.h"
@@ -9,8 +10,6 @@
 namespace sorabi {
 
 class AdManager;
-class BlackBars;
-class CurtainInterstitial;
 
 /// The only way from one scene to another. A change runs frame by frame: the curtain closes; behind it the
 /// old scene dies, the new one is built and the save is backed up; the frame rate settles; an advertisement
@@ -22,6 +21,8 @@ public:
 
     SceneController(Main& main, AdManager& ads, InterAdPolicy policy);
     ~SceneController();
+    SceneController(const SceneController&) = delete;
+    SceneController& operator=(const SceneController&) = delete;
 
     void registScence(SceneClass sceneClass, SceneFactory factory);
 
@@ -77,10 +78,12 @@ private:
         std::shared_ptr<IFScene> scene;
     };
 
+    void dismiss(Place& place);
     void leaveCurrentScene();
-    void returnTo(Place parked);
+    void returnTo(Place& parked);
     void sceneChange();
-    void closeCurtain(bool withNotice);
+    void closeCurtain(void (SceneController::*step)());
+    bool reachesCover();
     void raiseCurtain();
     void liftCurtain();
 
@@ -93,6 +96,7 @@ private:
     void finishChange();
     void cm_loop();
 
+    void tellScene(void (IFScene::*news)());
     bool isOffline() const;
     void connectNetworkCheck();
     void watchNetwork();
@@ -103,8 +107,8 @@ private:
     InterAdPolicy interAdCheckCallback_;
     SceneFactories sceneArr_;
     std::shared_ptr<Loading> loading_;
-    std::unique_ptr<CurtainInterstitial> interstitial_;
-    std::unique_ptr<BlackBars> blackBars_;
+    CurtainInterstitial interstitial_;
+    std::shared_ptr<DisplayObject> blackBars_;
     std::shared_ptr<DisplayObject> monitor_;
 
     Place target_; ///< Its scene is null from the request until the curtain has closed.
@@ -116,6 +120,7 @@ private:
     bool is_start_ = false;
     bool firstLoadFlg_ = false;
     bool returning_ = false; ///< The target comes back from the standby stack.
+    bool covered_ = false;   ///< The work behind the closed curtain is done.
     bool showInterFlg_ = false;
     bool toFailedScene_ = false; ///< The network failed during this change.
     bool disposeFlg_ = false;

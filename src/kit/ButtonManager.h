@@ -39,7 +39,7 @@ private:
 
     static HitArea* hitAreaOf(const DisplayObject& button);
     void onDown(HitArea& area) const;
-    void onUp(HitArea& area, const PointerEvent& event) const;
+    void onUp(HitArea& area, const MyClickManager::Handler& function, const PointerEvent& event) const;
 
     const Clock& clock_;
     MyClickManager& clicks_;

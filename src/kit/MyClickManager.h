@@ -72,7 +72,7 @@ public:
 private:
     MyClick* find(const DisplayObject* object) const;
     MyClick& record(DisplayObject& object);
-    MyClick& pressableRecord(DisplayObject& object);
+    bool isPressedOnScreen(const MyClick& click) const;
 
     Runtime& runtime_;
     double commonDownMeido_;
