@@ -62,8 +62,9 @@ double heightAtSize(PangoLayout* layout, double size, double lineHeight)
 
 ArtPtr CairoGraphics::text(const std::string& text, const TextStyle& style)
 {
-    Image scratch(1, 1);
-    const auto context = cairoOn(scratch);
+    // Unbounded, because cairo drops the glyphs that lie far outside a surface.
+    const CairoSurface scratch{cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
+    const CairoContext context{cairo_create(scratch.get())};
     const auto layout = newLayout(context.get(), text, style);
     double size = style.size;
     double height = heightAtSize(layout.get(), size, style.lineHeight);
