@@ -7,6 +7,13 @@ namespace {
 
 constexpr std::array channelShifts{16, 8, 0};
 
+Argb drained(Argb pixel)
+{
+    const Argb brightness =
+        ((pixel >> 16 & 0xff) * 77 + (pixel >> 8 & 0xff) * 150 + (pixel & 0xff) * 29) >> 8;
+    return (pixel & 0xff000000) | brightness * 0x010101;
+}
+
 } // namespace
 
 ColorTransform ColorTransform::tint(Argb color, double amount)
@@ -29,6 +36,8 @@ void ColorTransform::apply(Image& image) const
         plus[channel] = int(std::clamp(offset[channel] / 255, -32.0, 32.0) * 0x10000);
     }
     for (Argb& pixel : image.pixels()) {
+        if (grey)
+            pixel = drained(pixel);
         const int alpha = int(pixel >> 24);
         Argb result = pixel & 0xff000000;
         for (std::size_t channel = 0; alpha != 0 && channel < times.size(); ++channel) {

@@ -10,6 +10,8 @@ namespace sorabi {
 struct ColorTransform {
     std::array<double, 3> multiplier{1, 1, 1};
     std::array<double, 3> offset{0, 0, 0};
+    /// The colour is drained from the pixels first.
+    bool grey = false;
 
     /// Mixes `amount` (0 to 1) of `color` in.
     static ColorTransform tint(Argb color, double amount);

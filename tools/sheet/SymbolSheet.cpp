@@ -57,7 +57,8 @@ class Take {
 public:
     Take(Library& library, std::string symbol, const SymbolSheetOptions& options, int count)
         : library_(library), symbol_(std::move(symbol)), options_(options),
-          frames_(chooseFrames(options.frames, count, library.create(symbol_)->totalFrames()))
+          frames_(chooseFrames(options.frames, count,
+                               std::max(options.length, library.create(symbol_)->totalFrames())))
     {
     }
 
@@ -66,7 +67,7 @@ public:
     Rect area() const
     {
         Rect bounds;
-        play([&](const DisplayObject& scene, const Clip&) { bounds = bounds.united(scene.bounds()); });
+        play([&](const DisplayObject& scene, const std::string&) { bounds = bounds.united(scene.bounds()); });
         const Rect screen{0, 0, Runtime::designSize.width, Runtime::designSize.height};
         const bool isScene = bounds.intersected(screen) == screen;
         return isScene ? screen
@@ -77,19 +78,17 @@ public:
     void draw(ContactSheet& sheet, const Rect& area, double scale, bool named) const
     {
         const Matrix toPixels = Matrix::scaling(scale, scale) * Matrix::translation({-area.x, -area.y});
-        play([&](const DisplayObject& scene, const Clip& clip) {
+        play([&](const DisplayObject& scene, const std::string& caption) {
             Image picture(int(std::ceil(area.width * scale)), int(std::ceil(area.height * scale)), ground);
             Renderer::drawOnce(library_.graphics(), picture, scene, toPixels);
             if (options_.zones)
                 drawZones(library_.graphics(), picture, scene, toPixels);
-            const std::string frame = clip.totalFrames() > 1 ? std::to_string(clip.currentFrame()) : "";
-            sheet.add(std::move(picture),
-                      fmt::format("{} {} {}", named ? symbol_ : "", frame, clip.currentLabel()));
+            sheet.add(std::move(picture), named ? symbol_ + " " + caption : caption);
         });
     }
 
 private:
-    void play(const std::function<void(const DisplayObject&, const Clip&)>& look) const
+    void play(const std::function<void(const DisplayObject&, const std::string& caption)>& look) const
     {
         DisplayObject scene;
         for (const std::string& backdrop : options_.over)
@@ -98,12 +97,17 @@ private:
         scene.addChild(clip);
         for (const std::string& foreground : options_.under)
             scene.addChild(library_.create(foreground));
+        int played = 1;
         for (const int frame : frames_) {
             clip->runTo(frame);
+            for (played = std::max(played, clip->currentFrame()); played < frame; ++played)
+                Clip::advanceTree(*clip);
             for (const std::string& path : options_.hide)
                 if (DisplayObject* child = clip->find(path))
                     child->hide();
-            look(scene, *clip);
+            look(scene, clip->totalFrames() > 1 || played > 1
+                            ? fmt::format("{} {}", frame, clip->currentLabel())
+                            : "");
         }
     }
 

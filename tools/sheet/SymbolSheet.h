@@ -15,6 +15,8 @@ struct SymbolSheetOptions {
     std::string frames;
     /// 0 means 24 for a single symbol and 1 each for several.
     int count = 0;
+    /// Plays on for this many frames in all, for a symbol whose nested clips outlast it.
+    int length = 0;
     /// Symbols to draw beneath and on top, on their first frames.
     std::vector<std::string> over;
     std::vector<std::string> under;

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     app.add_option("-o,--output", output, "The PNG file to write")->capture_default_str();
     app.add_option("--frames", options.frames, "The frames to show, as 1,12,40-48,end");
     app.add_option("--count", options.count, "How many frames to spread over each clip");
+    app.add_option("--length", options.length, "How long to play a symbol whose nested clips outlast it");
     app.add_option("--over", options.over, "Symbols to draw beneath, as a,b")
         ->delimiter(',')
         ->allow_extra_args(false);

@@ -95,6 +95,8 @@ bool readOption(Words& words, Actor& actor, Palette& palette, AssetStore& store)
 {
     if (words.accept("hidden")) {
         actor.hidden = true;
+    } else if (words.accept("grey")) {
+        actor.grey = true;
     } else if (words.accept("notaps")) {
         actor.takesTaps = false;
     } else if (const bool pinned = words.accept("frame"); pinned || words.accept("from")) {

@@ -46,6 +46,7 @@ Placement Actor::placementAt(int frame) const
                         .rotation = turn.at(frame),
                         .alpha = alpha.at(frame),
                         .color = ColorTransform::tint(tint.at(frame), tintAmount.at(frame))};
+    placement.color.grey = grey;
     for (const Gesture& gesture : gestures)
         gesture.apply(placement, frame);
     return placement;

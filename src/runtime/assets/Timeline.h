@@ -77,6 +77,7 @@ struct Actor {
     int startFrame = 1;
     bool pinned = false;
     bool hidden = false;
+    bool grey = false;
     bool takesTaps = true;
 
     Placement placementAt(int frame) const;
