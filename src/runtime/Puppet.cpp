@@ -26,7 +26,11 @@ Point coarse(Point point)
 
 } // namespace
 
-Puppet::Puppet(const Timeline& timeline, long age) : Clip(timeline), rig_(*timeline.rig), age_(age) {}
+// It never starts in a blink, which a still picture would keep for good.
+Puppet::Puppet(const Timeline& timeline, long age)
+    : Clip(timeline), rig_(*timeline.rig), age_(age % (blinkPeriod - blinkFrames))
+{
+}
 
 void Puppet::perform(const Acting& acting, int frame)
 {
@@ -135,7 +139,8 @@ Puppet::Spine Puppet::spineOf(std::size_t layer, Point end) const
     const Point chord = end - start;
     const double distance = std::max(std::hypot(chord.x, chord.y), 1e-3);
     // A quadratic curve is about as long as the mean of its chord and its control polygon.
-    const double bow = std::sqrt(limb.length * std::max(limb.length - distance, 0.0));
+    const double bow =
+        std::max(std::sqrt(limb.length * std::max(limb.length - distance, 0.0)), limb.curve * distance);
     const Point sideways{chord.y / distance, -chord.x / distance};
     // A pose and a cycle that both turn a knee round must not bend it twice as far.
     const double bend = std::clamp(limb.bend + pose_.bends[layer], -1.0, 1.0);

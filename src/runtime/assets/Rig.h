@@ -76,6 +76,8 @@ struct Rig {
         double width = 0;
         double bend = 1;
         double part = 1;
+        /// How far it still bows when stretched, as a share of the distance that it spans.
+        double curve = 0;
         std::string color;
         bool aims = false;
         bool openStart = false;

@@ -127,8 +127,11 @@ private:
     {
         const std::size_t index = readLayerName(words);
         Rig::Limb limb = rig_.layers[index].limb.value_or(Rig::Limb{});
-        const std::map<std::string_view, double*> measures{
-            {"length", &limb.length}, {"width", &limb.width}, {"bend", &limb.bend}, {"part", &limb.part}};
+        const std::map<std::string_view, double*> measures{{"length", &limb.length},
+                                                           {"width", &limb.width},
+                                                           {"bend", &limb.bend},
+                                                           {"part", &limb.part},
+                                                           {"curve", &limb.curve}};
         while (!words.done()) {
             if (readPlaceInOrder(index, words))
                 continue;
