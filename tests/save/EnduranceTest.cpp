@@ -115,6 +115,12 @@ struct Endurance : testing::Test, test::SaveFolder {
     Random random{1};
 };
 
+TEST_F(Endurance, AKillWhileAFileIsWrittenLeavesTheOldOrTheNewContent)
+{
+    killRepeatedly([&] { files.write(backup, "old"); }, [&] { files.write(backup, "new"); },
+                   [&] { EXPECT_TRUE(files.read(backup) == "old" || files.read(backup) == "new"); });
+}
+
 TEST_F(Endurance, AKillWhileSavingOrBackingUpKeepsTheLastCommit)
 {
     void* shared = ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -132,6 +138,7 @@ TEST_F(Endurance, AKillWhileSavingOrBackingUpKeepsTheLastCommit)
             }
         },
         [&] {
+            EXPECT_TRUE(files.exists(backup));
             const int found = generationOf(restart().data);
             EXPECT_EQ(panelText(), "");
             // The kill may fall between a commit and the note of it.
@@ -172,8 +179,8 @@ TEST_F(Endurance, AFullDiskShowsThePanelAndKeepsTheLastCommit)
         }
         EXPECT_TRUE(panelText().starts_with("データの書き込みに失敗しました。")) << panelText();
         EXPECT_FALSE(store.flush());
-        EXPECT_EQ(generationOf(restart().data), committed);
         EXPECT_GE(backupGeneration(), committed - 1);
+        EXPECT_EQ(generationOf(restart().data), committed);
     }
 }
 
