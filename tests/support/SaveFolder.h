@@ -2,29 +2,15 @@
 
 #include "host/DesktopFiles.h"
 #include "host/DesktopSystem.h"
+#include "host/TemporaryFolder.h"
 #include "save/SaveStores.h"
 
-#include <cstdlib>
 #include <memory>
-#include <stdexcept>
 
 namespace sorabi::test {
 
 /// Real save files in a temporary folder, and a store over them that can be restarted.
 class SaveFolder : public SaveErrorDisplay {
-    struct Folder {
-        Folder()
-        {
-            std::string name = (std::filesystem::temp_directory_path() / "sorabi-save-XXXXXX").string();
-            if (!::mkdtemp(name.data()))
-                throw std::runtime_error("No temporary folder");
-            path = name;
-        }
-        ~Folder() { std::filesystem::remove_all(path); }
-
-        std::filesystem::path path;
-    };
-
     /// Real files on a volume whose free space a test may dictate.
     struct MeteredFiles : DesktopFiles {
         using DesktopFiles::DesktopFiles;
@@ -37,7 +23,7 @@ class SaveFolder : public SaveErrorDisplay {
         std::optional<std::uint64_t> freeBytes;
     };
 
-    Folder folder_;
+    TemporaryFolder folder_;
 
 public:
     /// Ends the running store, if any, and opens a new one as the next start of the game would.
@@ -54,7 +40,7 @@ public:
     /// The text on the error panel; empty while there is none.
     std::string panelText() const { return errors.empty() ? "" : errors.back().message; }
 
-    const std::filesystem::path root = folder_.path;
+    const std::filesystem::path root = folder_.path();
     const std::filesystem::path save = root / "sorabiDB.db";
     const std::filesystem::path backup = root / "sorabiDB_BACKUP.db";
     const std::filesystem::path master = root / "sorabiDB_Master.db";

@@ -1,0 +1,100 @@
+#include "runtime/AssetScene.h"
+#include "runtime/TextField.h"
+
+#include <gtest/gtest.h>
+
+namespace sorabi {
+namespace {
+
+constexpr Argb black = 0xff000000;
+constexpr Argb red = 0xffff0000;
+constexpr Argb blue = 0xff0000ff;
+
+TEST(Drawing, FadesTintsAndMasksApplyToAnObjectAsAWhole)
+{
+    AssetScene scene(R"(
+clip pair
+  put t.square
+  put t.square --paint=#00f at 5,0
+picture card 10,10
+  put t.square scale 5
+clip scene
+  put pair at 50,50 alpha 0.5
+  put pair at 100,50 tint #fff 1
+  put t.square at 200,50 scale 9 mask t.square crop 0,-10,10,20
+  put t.square at 400,50 alpha 1.5
+  put card at 500,100 scale 5 turn 45
+)");
+    scene.place("scene");
+    EXPECT_EQ(scene.colorAt(52, 50) & 0xffff00, 0u) << "the red square must not shine through the blue one";
+    EXPECT_EQ(scene.colorAt(100, 50), 0xffffffff);
+    EXPECT_EQ(scene.colorAt(220, 50), red);
+    EXPECT_EQ(scene.colorAt(180, 50), black);
+    EXPECT_EQ(scene.colorAt(400, 50), red);
+    EXPECT_EQ(scene.colorAt(500, 135), red);
+    EXPECT_EQ(scene.colorAt(470, 105), black) << "a turned picture is cut along its own edges";
+}
+
+TEST(Drawing, RepaintsOnlyWhatChanged)
+{
+    AssetScene scene("");
+    Clip& square = scene.place("t.square");
+    square.setPosition({100, 100});
+    EXPECT_EQ(scene.runtime.draw(), scene.runtime.viewport());
+    scene.tick();
+    EXPECT_TRUE(scene.runtime.draw().empty());
+    square.setX(130);
+    EXPECT_EQ(scene.runtime.draw(), (PixelRect{90, 90, 50, 20}));
+    EXPECT_EQ(scene.colorAt(100, 100), black);
+}
+
+TEST(Drawing, PartialRepaintsOfARealEndingAddUpToAFreshPicture)
+{
+    const auto stage = [](RuntimeFixture& game) {
+        for (const char* symbol : {"inemuri.classroom", "_クリア_1394"})
+            game.runtime.root().addChild(game.runtime.library().create(symbol));
+        game.runtime.resize(320, 600);
+    };
+    RuntimeFixture everyFrame;
+    stage(everyFrame);
+    for (int frames = 1; frames <= 240; ++frames) {
+        everyFrame.tick();
+        everyFrame.runtime.draw();
+        if (frames % 60 != 0)
+            continue;
+        RuntimeFixture once;
+        stage(once);
+        once.tick(frames);
+        once.runtime.draw();
+        EXPECT_TRUE(once.runtime.screen() == everyFrame.runtime.screen()) << "after " << frames << " frames";
+    }
+}
+
+TEST(Drawing, TheDesignAreaIsCentredOnAScreenOfAnotherShape)
+{
+    AssetScene scene("");
+    scene.runtime.resize(1280, 2540);
+    EXPECT_EQ(scene.runtime.visibleArea(), (Rect{0, -75, 640, 1270}));
+    scene.runtime.root().add<Bitmap>(BitmapData(scene.graphics, 10, 10, blue));
+    EXPECT_EQ(scene.colorAt(19, 169), blue);
+    EXPECT_EQ(scene.colorAt(19, 149), black);
+}
+
+TEST(Drawing, TextBreaksWrapsAndStaysInItsBox)
+{
+    AssetScene scene("");
+    const TextStyle style{.box{200, 90}, .size = 30};
+    const auto inkOf = [&](const std::string& text) {
+        return TextField(scene.graphics, style, text).art().front().art->bounds();
+    };
+    EXPECT_LT(inkOf("あい").height, 35);
+    EXPECT_GT(inkOf("あ<br>い").height, 60);
+    EXPECT_EQ(inkOf("あ<br/>い"), inkOf("あ<br>い"));
+    const Rect crowded = inkOf("ティッシュをゲットするとこよりになるよ。これで主人公を起こそう。");
+    EXPECT_GT(crowded.height, 60);
+    EXPECT_LE(crowded.height, 92);
+    EXPECT_LE(crowded.width, 202);
+}
+
+} // namespace
+} // namespace sorabi
