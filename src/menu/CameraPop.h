@@ -23,7 +23,7 @@ private:
 
     void onButton(int code) override;
 
-    Image photo_;
+    std::shared_ptr<const Image> photo_;
     std::string shareTitleStr;
     std::string shareMainStr;
 };
