@@ -47,9 +47,9 @@ void ItemMC::_close()
 
 void ItemMC::showPicture(const std::string& name)
 {
-    const BitmapData data = main_.bitmapDataMaster().getItemBmp(name);
-    picture_.setBitmapData(data);
-    picture_.setPosition({-data.width() / 2.0, -data.height() / 2.0});
+    constexpr Size naturalSize{200, 200};
+    picture_.setBitmapData(main_.bitmapDataMaster().getItemBmp(name));
+    picture_.fitInto(Rect::centred(naturalSize));
 }
 
 } // namespace sorabi

@@ -72,6 +72,8 @@ public:
     void _remove();
     void resetBtnFlg() { buttonFlg = 0; }
     void setStartBtn(Clip& button) { startBtn = &button; }
+    /// The stage calls this too. On: shown and tappable. Off: dimmed and not tappable.
+    void startBtnEnabled(bool on);
     void setRightLeftBtn(Clip& right, Clip& left);
     void setUpDownBtn(Clip& up, Clip& down);
     void setHeaderFooter(Clip& header, Clip& footer);
@@ -248,8 +250,6 @@ protected:
     void offerMove(Side side);
     /// Leaves `isMoveButtonVisible` as it is.
     void hideMoveButtons();
-    /// On: shown and tappable. Off: dimmed and not tappable.
-    void startBtnEnabled(bool on);
 
     Main& main;
     Pro& pro;
