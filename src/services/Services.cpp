@@ -7,8 +7,8 @@ namespace sorabi {
 Services::Services(const ServiceContext& context, Lifecycle& lifecycle, AdViewCounts& adViews)
     : share(context, lifecycle), pushNotification(context), analytics(context),
       notification(context, analytics), firebase(context), tenjin(context), idfa(context), ump(context),
-      optIn(pushNotification, idfa, ump, [this] { initAfterOptIn(); }),
-      sysUtil(context, share, analytics, adViews), system_(context.system)
+      optIn(pushNotification, idfa, ump, [this] { initAfterOptIn(); }), sysUtil(context, *this, adViews),
+      system_(context.system)
 {
 }
 

@@ -6,8 +6,7 @@
 #include "platform/Browser.h"
 #include "platform/System.h"
 #include "save/UserId.h"
-#include "services/MyAnalytics.h"
-#include "services/MyShare.h"
+#include "services/Services.h"
 
 #include <fmt/format.h>
 
@@ -65,32 +64,32 @@ std::string SysUtil::storeRedirectUrl(std::string_view appPrefix) const
 void SysUtil::openShare(const std::string& message, std::shared_ptr<const Image> image,
                         const std::optional<std::string>& url)
 {
-    share_.shareStrImage(message, std::move(image), url);
+    services_.share.shareStrImage(message, std::move(image), url);
 }
 
 void SysUtil::sendEvent(std::string_view name, int number, int digits)
 {
-    analytics_.sendEvent(numbered(name, number, digits));
+    services_.analytics.sendEvent(numbered(name, number, digits));
 }
 
 void SysUtil::sendEventUnique(std::string_view name, int number, int digits)
 {
-    analytics_.sendEventUnique(numbered(name, number, digits));
+    services_.analytics.sendEventUnique(numbered(name, number, digits));
 }
 
 void SysUtil::sendStageStartEvent(int stageNo, bool isCleared)
 {
-    analytics_.sendStageEvent(stageNo, false, !isCleared);
+    services_.analytics.sendStageEvent(stageNo, false, !isCleared);
 }
 
 void SysUtil::sendStageClearEvent(int stageNo, bool isCleared)
 {
-    analytics_.sendStageEvent(stageNo, true, !isCleared);
+    services_.analytics.sendStageEvent(stageNo, true, !isCleared);
 }
 
 void SysUtil::sendStageHintEvent(int stageNo, int hintNo)
 {
-    analytics_.sendEventUnique(fmt::format("hint-{:03}-{:03}", stageNo, hintNo));
+    services_.analytics.sendEventUnique(fmt::format("hint-{:03}-{:03}", stageNo, hintNo));
 }
 
 int SysUtil::getPlayTimeSec() const
@@ -108,6 +107,63 @@ void SysUtil::resetPlayData()
 std::string SysUtil::getUserId()
 {
     return userId(context_.so, context_.system);
+}
+
+bool SysUtil::isSupportedPushNotification() const
+{
+    return services_.pushNotification.isSupported();
+}
+
+bool SysUtil::hasPushNotificationAuth() const
+{
+    return services_.pushNotification.hasAuthorisation();
+}
+
+bool SysUtil::canOpenPushNotificationDeviceSettings() const
+{
+    return services_.pushNotification.canOpenDeviceSettings();
+}
+
+void SysUtil::openPushNotificationDeviceSettings()
+{
+    services_.pushNotification.openDeviceSettings();
+}
+
+bool SysUtil::isSupportedLocalNotification() const
+{
+    return services_.notification.isSupported();
+}
+
+bool SysUtil::hasLocalNotificationAuth() const
+{
+    return services_.notification.hasAuthorisation();
+}
+
+bool SysUtil::canOpenLocalNotificationDeviceSettings() const
+{
+    return services_.notification.canOpenDeviceSettings();
+}
+
+void SysUtil::openLocalNotificationDeviceSettings()
+{
+    services_.notification.openDeviceSettings();
+}
+
+void SysUtil::initLocalNotification(bool enableNotificationsWhenActive)
+{
+    services_.notification.initialize(enableNotificationsWhenActive);
+}
+
+void SysUtil::reserveLocalNotification(std::string_view title, std::string_view message, int delaySec,
+                                       std::optional<std::string_view> channelId)
+{
+    services_.notification.reserveNotification(title, message, delaySec,
+                                               channelId.value_or(MyNotifications::defaultChannel));
+}
+
+void SysUtil::cancelReservedLocalNotifications()
+{
+    services_.notification.cancelReservedNotifications();
 }
 
 } // namespace sorabi

@@ -9,8 +9,7 @@
 namespace sorabi {
 
 class Image;
-class MyAnalytics;
-class MyShare;
+class Services;
 
 /// How many full-screen advertisements the player has seen. The advertising layer keeps the counts.
 class AdViewCounts {
@@ -26,8 +25,8 @@ protected:
 /// What the screens ask of the world outside the game: our web pages, the share sheet and analytics events.
 class SysUtil : public ProgressEvents {
 public:
-    SysUtil(const ServiceContext& context, MyShare& share, MyAnalytics& analytics, AdViewCounts& adViews)
-        : context_(context), share_(share), analytics_(analytics), adViews_(adViews)
+    SysUtil(const ServiceContext& context, Services& services, AdViewCounts& adViews)
+        : context_(context), services_(services), adViews_(adViews)
     {
     }
 
@@ -57,10 +56,23 @@ public:
     void resetPlayData();
     std::string getUserId();
 
+    bool isSupportedPushNotification() const;
+    bool hasPushNotificationAuth() const;
+    bool canOpenPushNotificationDeviceSettings() const;
+    void openPushNotificationDeviceSettings();
+
+    bool isSupportedLocalNotification() const;
+    bool hasLocalNotificationAuth() const;
+    bool canOpenLocalNotificationDeviceSettings() const;
+    void openLocalNotificationDeviceSettings();
+    void initLocalNotification(bool enableNotificationsWhenActive = false);
+    void reserveLocalNotification(std::string_view title, std::string_view message, int delaySec,
+                                  std::optional<std::string_view> channelId = std::nullopt);
+    void cancelReservedLocalNotifications();
+
 private:
     ServiceContext context_;
-    MyShare& share_;
-    MyAnalytics& analytics_;
+    Services& services_;
     AdViewCounts& adViews_;
 };
 

@@ -1,10 +1,11 @@
 #include "support/LoopbackServer.h"
 
+#include "host/TemporaryFolder.h"
+
 #include <fmt/format.h>
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
-#include <unistd.h>
 
 #include <condition_variable>
 #include <csignal>
@@ -62,8 +63,8 @@ struct LoopbackServer::Impl {
     Owned<X509> certificate = selfSigned(key.get());
     httplib::SSLServer server{certificate.get(), key.get()};
     int port = server.bind_to_any_port(address);
-    std::filesystem::path caFile =
-        std::filesystem::temp_directory_path() / fmt::format("sorabi-loopback-{}-{}.pem", getpid(), port);
+    TemporaryFolder folder;
+    std::filesystem::path caFile = folder.path() / "certificate.pem";
     std::thread thread;
 
     std::mutex mutex;
@@ -130,8 +131,6 @@ LoopbackServer::~LoopbackServer()
     impl_->closing.notify_all();
     impl_->server.stop();
     impl_->thread.join();
-    std::error_code ignored;
-    std::filesystem::remove(impl_->caFile, ignored);
 }
 
 std::string LoopbackServer::host() const
