@@ -1,7 +1,9 @@
 #include "host/OutsideWorld.h"
 
+#include "ads/Max.h"
 #include "base/Log.h"
 #include "base/Url.h"
+#include "host/AdStandIn.h"
 #include "host/OfflineResponder.h"
 #include "host/ServiceStandIns.h"
 
@@ -68,8 +70,10 @@ OutsideWorld::OutsideWorld(const Options& options)
     : calls_(options.scripted), http_(std::make_unique<RoutedHttp>(calls_, options.http)),
       browser_(std::make_unique<SystemBrowser>(calls_, options.scripted)), extensions_(calls_)
 {
-    if (options.phone != Phone::none)
-        addServiceStandIns(extensions_, options.phone == Phone::ios);
+    if (options.phone == Phone::none)
+        return;
+    addServiceStandIns(extensions_, options.phone == Phone::ios);
+    extensions_.add("ads", Max::EXTENSION_ID, std::make_unique<AdStandIn>());
 }
 
 OutsideWorld::~OutsideWorld() = default;
