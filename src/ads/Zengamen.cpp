@@ -33,7 +33,8 @@ void Zengamen::_start()
         return;
     setPosition({0, 0});
     // Armed first, so that a report from inside the driver's start disarms it.
-    timeout_ = context_.runtime.after(loadTimeLimit, [this] { call_zengamen_stop(0); });
+    if (stat_ == Stat::notCommunicating)
+        timeout_ = context_.runtime.after(loadTimeLimit, [this] { call_zengamen_stop(0); });
     driver_->_start();
 }
 
