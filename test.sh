@@ -17,5 +17,5 @@ run_tests build "$@"
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/scripts/known-leaks.txt:print_suppressions=0
-tools/scripts/build.sh build/sanitize all -DSORABI_SANITIZE=ON
+tools/scripts/build.sh build/sanitize all -DSORABI_SANITIZE=ON -DSORABI_SOUND_DIR="$PWD/build/sounds"
 run_tests build/sanitize "$@"

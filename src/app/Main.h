@@ -24,6 +24,7 @@ class Random;
 class Runtime;
 class SceneController;
 struct ServerAccessEvent;
+struct ServiceContext;
 class Services;
 class SoundMaster;
 class SysUtil;
@@ -70,8 +71,12 @@ public:
     int soundNg() const { return soundFlg_; }
     void setSoundNg(int value);
 
+    /// False while the curtain or an advertisement covers the game.
+    bool isScreenUncovered() const;
+
     // For the scene controller, the lifecycle and the advertising facade.
 
+    ServiceContext serviceContext() const;
     /// The interstitial policy. Asking uses up the progress model's skip and clear flags.
     bool interAdCheckCallback(std::optional<SceneClass> maeScene, SceneClass tugiScene);
     /// Shows the transfer dialog while a sent save awaits pickup or an imported one a restart; else closes

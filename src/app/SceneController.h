@@ -37,7 +37,7 @@ public:
     IFScene* getStartScene() const { return is_start_ ? target_.scene.get() : nullptr; }
     std::optional<SceneClass> getBeforeClass() const;
     /// The scene on the display list, started or not.
-    IFScene* shownScene() const;
+    IFScene* shownScene() const { return shown_.get(); }
     /// The current scene, if the object lies inside it.
     IFScene* getParentScene(const DisplayObject& object) const;
     Loading& loading() const { return *loading_; }
@@ -116,6 +116,7 @@ private:
     Place taiki2_;
     std::optional<SceneClass> beforeClass_;
     std::vector<std::shared_ptr<IFScene>> leaving_; ///< They die when the curtain has closed.
+    WeakRef<IFScene> shown_;
     WeakRef<IFScene> chudanScene_;
     bool is_start_ = false;
     bool firstLoadFlg_ = false;

@@ -35,9 +35,9 @@ constexpr Table adIap{.runs = adIapRuns, .mediumFrom = 100, .highFrom = 200};
 
 } // namespace
 
-Conversion conversionFor(double lifetimeDollars, AdType type)
+Conversion conversionFor(double lifetimeDollars, RevenueModel type)
 {
-    const Table& table = type == AdType::AD_ONLY ? adOnly : adIap;
+    const Table& table = type == RevenueModel::AD_ONLY ? adOnly : adIap;
     const auto reaches = [lifetimeDollars](int cents) { return lifetimeDollars >= cents / 100.0; };
 
     int value = 0;

@@ -5,7 +5,7 @@
 namespace sorabi {
 
 /// What the game earns from; each has its own scale of conversion values.
-enum class AdType { AD_ONLY, AD_IAP };
+enum class RevenueModel { AD_ONLY, AD_IAP };
 
 /// A player's lifetime value in the two forms that an install postback on iOS can carry.
 struct Conversion {
@@ -13,6 +13,6 @@ struct Conversion {
     std::string_view coarse; ///< "low", "medium" or "high".
 };
 
-Conversion conversionFor(double lifetimeDollars, AdType type);
+Conversion conversionFor(double lifetimeDollars, RevenueModel type);
 
 } // namespace sorabi

@@ -25,7 +25,7 @@ public:
     explicit MyTenjin(const ServiceContext& context);
 
     void setOptInOut(bool optIn);
-    void setAdType(AdType adType) { adType_ = adType; }
+    void setAdType(RevenueModel adType) { adType_ = adType; }
 
     /// Only "USD" is taken.
     void addAdRevenue(double value, std::string_view currencyCode);
@@ -55,7 +55,7 @@ private:
     Device device_;
     TenjinExtension extension_;
     ApiHelper api_;
-    AdType adType_ = AdType::AD_ONLY;
+    RevenueModel adType_ = RevenueModel::AD_ONLY;
     std::optional<bool> isEnabled_; ///< None until the server has answered.
     std::optional<bool> isOptIn_;   ///< None until the opt-in chain has ended.
 };

@@ -23,6 +23,11 @@ void SoundDG::regist(SoundMaster& soundMaster)
     registered = &soundMaster;
 }
 
+void SoundDG::unregist()
+{
+    registered = nullptr;
+}
+
 void SoundDG::addBGM(std::string name, std::string recording, double startTime, int loops, double volume)
 {
     master().sm.addBGM({std::move(name), std::move(recording), startTime, loops, volume});

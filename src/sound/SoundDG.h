@@ -14,8 +14,9 @@ class SoundDG {
 public:
     SoundDG() = delete;
 
-    /// `soundMaster` must outlive every later call.
+    /// `soundMaster` must outlive every call until `unregist`.
     static void regist(SoundMaster& soundMaster);
+    static void unregist();
 
     static void addBGM(std::string name, std::string recording, double startTime, int loops,
                        double volume = 0.3);

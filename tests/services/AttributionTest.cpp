@@ -70,8 +70,8 @@ TEST(Attribution, RevenueAddsUpAcrossRunsAndOnlyChangesArePassedOn)
 
 TEST(Attribution, ConversionTablesChangeAtTheirMinima)
 {
-    using enum AdType;
-    const std::tuple<AdType, double, int, std::string_view> cases[] = {
+    using enum RevenueModel;
+    const std::tuple<RevenueModel, double, int, std::string_view> cases[] = {
         {AD_ONLY, -0.01, 0, "low"},   {AD_ONLY, 0, 1, "low"},       {AD_ONLY, 0.105, 6, "low"},
         {AD_ONLY, 0.29, 25, "low"},   {AD_ONLY, 0.3, 26, "medium"}, {AD_ONLY, 0.7, 56, "high"},
         {AD_ONLY, 0.949, 62, "high"}, {AD_ONLY, 99, 63, "high"},    {AD_IAP, 1, 26, "medium"},

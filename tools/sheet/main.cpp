@@ -1,6 +1,8 @@
 #include "host/CairoGraphics.h"
+#include "playtest/SessionFlags.h"
 #include "runtime/Library.h"
 #include "sheet/SymbolSheet.h"
+#include "sheet/WalkthroughSheet.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -10,13 +12,14 @@ using namespace sorabi;
 int main(int argc, char** argv)
 {
     SymbolSheetOptions options;
+    WalkthroughSheetOptions walkthrough;
     std::string assets = SORABI_ASSET_DIR;
     std::string output = "sheet.png";
     std::vector<double> area;
     int columns = 0;
     bool check = false;
 
-    CLI::App app{"Draws a contact sheet of symbols from the asset library."};
+    CLI::App app{"Draws a contact sheet of symbols from the asset library, or of a walkthrough."};
     app.add_option("symbols", options.symbols, "Names; * stands for anything");
     app.add_option("-o,--output", output, "The PNG file to write")->capture_default_str();
     app.add_option("--frames", options.frames, "The frames to show, as 1,12,40-48,end");
@@ -35,12 +38,32 @@ int main(int argc, char** argv)
     app.add_flag("--zones", options.zones, "Mark the tap and drop zones");
     app.add_flag("--check", check, "Load every asset and report each mistake");
     app.add_option("--assets", assets, "The asset folder");
+    app.option_defaults()->group("Walkthroughs");
+    app.add_option("--walkthrough", walkthrough.script, "Play this file and draw the screen")
+        ->check(CLI::ExistingFile);
+    app.add_option("--every", walkthrough.every, "Ticks between two pictures")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--from", walkthrough.from, "The first tick to draw");
+    app.add_option("--to", walkthrough.to, "The last tick to draw");
+    playtest::addSessionFlags(app, walkthrough.session);
     CLI11_PARSE(app, argc, argv);
     if (!area.empty())
         options.area = Rect{area[0], area[1], area[2], area[3]};
 
     try {
         CairoGraphics graphics;
+        if (!walkthrough.script.empty()) {
+            walkthrough.zones = options.zones;
+            if (options.scale > 0)
+                walkthrough.scale = options.scale;
+            ContactSheet sheet(graphics, columns);
+            const auto failure = drawWalkthrough(sheet, walkthrough);
+            sheet.save(output);
+            if (failure)
+                throw *failure;
+            return 0;
+        }
         Library library(graphics, assets);
         if (check) {
             const auto problems = library.check();

@@ -1,0 +1,44 @@
+#include "host/Game.h"
+
+#include "host/HtmlWebViews.h"
+#include "platform/System.h"
+
+namespace sorabi {
+
+Game::Game(const Machine& machine, const GameOptions& options, const SceneFactories& scenes)
+    : world_(machine.world), files_(options.dataDir, DesktopFiles::builtInstallDirectory()),
+      runtime_(machine.clock, graphics_, SORABI_ASSET_DIR)
+{
+    const ScreenFacts screen = machine.system.screen();
+    runtime_.resize(screen.width, screen.height);
+    webViews_ = std::make_unique<HtmlWebViews>(runtime_, world_.http(), machine.system);
+
+    const Platform platform{.clock = machine.clock,
+                            .system = machine.system,
+                            .files = files_,
+                            .graphics = graphics_,
+                            .audio = machine.audio,
+                            .http = world_.http(),
+                            .extensions = world_.extensions(),
+                            .webViews = *webViews_,
+                            .browser = world_.browser(),
+                            .clipboard = machine.clipboard};
+    main_.emplace(platform, runtime_, options.settings, scenes);
+}
+
+Game::~Game() = default;
+
+void Game::tick()
+{
+    world_.poll();
+    runtime_.tick();
+}
+
+int Game::close()
+{
+    runtime_.deactivated();
+    runtime_.exiting();
+    return runtime_.exitStatus().value();
+}
+
+} // namespace sorabi

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/SceneClass.h"
+
+namespace sorabi {
+
+/// The game's four screens.
+SceneFactories gameScenes();
+
+} // namespace sorabi
