@@ -1,5 +1,5 @@
-#include "runtime/AssetScene.h"
 #include "runtime/TextField.h"
+#include "support/AssetScene.h"
 
 #include <gmock/gmock.h>
 

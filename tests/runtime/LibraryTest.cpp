@@ -1,4 +1,4 @@
-#include "runtime/AssetScene.h"
+#include "support/AssetScene.h"
 
 #include <gmock/gmock.h>
 
