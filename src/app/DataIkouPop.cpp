@@ -90,7 +90,7 @@ bool DataIkouPop::isShown() const
 
 void DataIkouPop::build()
 {
-    mc_ = std::make_shared<Clip>(main_.library(), "DataIkouPopMc");
+    mc_ = std::make_shared<Clip>(main_.library(), name);
     mc_->setName(name);
 
     for (const auto button : {"top_in.closeBtn", "sousin_in.closeBtn", "jusin_in.closeBtn"})

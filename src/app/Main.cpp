@@ -221,6 +221,11 @@ ServiceContext Main::serviceContext() const
             .browser = platform_.browser};
 }
 
+DataIkouPop& Main::transferDialog() const
+{
+    return *managers_->transferDialog;
+}
+
 void Main::updateTransferDialog()
 {
     managers_->transferDialog->update();

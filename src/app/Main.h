@@ -64,6 +64,7 @@ public:
     TextManager& textManager() const;
     Tables& tables() const;
     Pro& pro() const;
+    DataIkouPop& transferDialog() const;
 
     void playSE(const std::string& name) const;
     void playBGM(const std::string& name) const;
