@@ -54,7 +54,7 @@ public:
     bool isClosed_Pop() const
     {
         const PopUp* popup = popupOf(typeid(Pop));
-        return popup && popup->stat == PopUp::STAT_CLOSED;
+        return popup && popup->stat == PopUp::Stat::STAT_CLOSED;
     }
     /// Whether that holds for some popup of the group.
     bool isActive_Group(unsigned group) const;

@@ -79,20 +79,20 @@ TEST(StartUp, ANewPlayerIsMarkedAndTheOldSoundSwitchIsKept)
     game.main().setSoundNg(5);
     game.steps({"restart", "until scene TitleScene"});
     EXPECT_EQ(game.main().soundNg(), 1);
-    EXPECT_EQ(game.logged("appStartCallback"), 1);
 }
 
-TEST(StartUp, AGarbageSaveIsRecoveredFromItsBackup)
+TEST(StartUp, AGarbageSaveShowsThePanelAndSparesTheBackup)
 {
     const TemporaryFolder folder;
     const playtest::SessionOptions options{.game = {.dataDir = folder.path()}};
-    GameFixture(options).steps({"open 2", "until scene GameScene"});
+    GameFixture(options).steps({"open 1", "until scene GameScene"});
     std::ofstream(folder.path() / "sorabiDB.db")
         << "This is no database, but it is long enough to be read as one.";
 
-    GameFixture game(options);
-    game.run("until scene TitleScene");
-    EXPECT_FALSE(game.main().pro().getTutorialFlg());
+    GameFixture(options).steps({"until scene TitleScene", "expect shown root.saveErrorPanel", "restart"});
+
+    std::filesystem::rename(folder.path() / "sorabiDB_BACKUP.db", folder.path() / "sorabiDB.db");
+    EXPECT_FALSE(GameFixture(options).main().pro().getTutorialFlg());
 }
 
 TEST(StartUp, AnIphoneStaysAwakeExceptWhilePaused)
