@@ -36,6 +36,14 @@ std::vector<std::string> childNames(const DisplayObject& parent)
     return names;
 }
 
+TEST(Clip, AnActorOnARangeOfOneFrameLeavesAfterIt)
+{
+    AssetScene scene("clip states 3\n  1-1 first = t.square\n  2 rest = t.square\n");
+    Clip& clip = scene.place("states");
+    clip.gotoAndStop(3);
+    EXPECT_THAT(childNames(clip), ElementsAre("rest"));
+}
+
 TEST(Clip, PlaysFromItsFirstFrameToItsStopEvenWhileHidden)
 {
     AssetScene scene(clips);

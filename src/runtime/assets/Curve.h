@@ -19,6 +19,8 @@ struct FrameRange {
 
     int first = dawn;
     int last = dawn;
+    /// Written with both ends. An actor on "3-3" exists for that frame alone, and one on "3" from then on.
+    bool endIsGiven = false;
 
     bool isInstant() const { return first == last; }
     bool contains(int frame) const { return frame >= first && frame <= last; }

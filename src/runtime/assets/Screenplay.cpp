@@ -52,7 +52,7 @@ private:
             const FrameRange range{frame(ends.front()), frame(ends.back())};
             if (ends.size() > 2 || range.first < 1 || range.last < range.first || range.last > frames_)
                 words.fail(fmt::format("\"{}\" is not within the clip's frames, 1 to {}", text, frames_));
-            ranges.push_back({range.first + shift_, range.last + shift_});
+            ranges.push_back({range.first + shift_, range.last + shift_, ends.size() == 2});
         }
         return ranges;
     }
@@ -112,7 +112,7 @@ private:
         if (spans.empty())
             spans.emplace_back();
         // What lasts to an included clip's end stays on in a longer clip that includes it.
-        if (FrameRange& last = spans.back(); last.isInstant() || last.last == frames_ + shift_)
+        if (FrameRange& last = spans.back(); !last.endIsGiven || last.last == frames_ + shift_)
             last.last = FrameRange::dusk;
         play_.declarations.push_back({std::move(name), std::move(spans), words});
     }
