@@ -7,8 +7,8 @@
 
 namespace sorabi {
 
-/// Shows one sticker of a list at a time, or how to get it. Its owner chooses the list and `_stickerNo`, opens
-/// it, and polls the three requests. Sticker numbers are global.
+/// Shows one sticker of a list at a time, or how to get it. Its owner chooses the list and `_stickerNo`,
+/// opens it, and polls the three requests. Sticker numbers are global.
 class StickerPop : public MenuPopUp {
 public:
     explicit StickerPop(Main& application);
