@@ -1,5 +1,7 @@
 #include "host/StandInExtensions.h"
 
+#include "platform/Image.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,7 +11,13 @@ namespace {
 
 struct Describe {
     std::string operator()(std::monostate) const { return "none"; }
-    std::string operator()(const std::shared_ptr<const Image>&) const { return "<image>"; }
+    /// A picture of one colour all over is described without its size.
+    std::string operator()(const std::shared_ptr<const Image>& image) const
+    {
+        const auto pixels = image->pixels();
+        const bool blank = std::ranges::adjacent_find(pixels, std::not_equal_to{}) == pixels.end();
+        return blank ? "<image>" : fmt::format("<image {}x{}>", image->width(), image->height());
+    }
     std::string operator()(const auto& value) const { return fmt::format("{}", value); }
 };
 

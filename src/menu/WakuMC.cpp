@@ -158,8 +158,7 @@ void WakuMC::kaihoAnimStart()
     unlock_.show();
     BitmapDataMaster& pictures = main_.bitmapDataMaster();
     showCentred(unlock_.child("stageKaihoSamuneMC"), photoOrStandIn(main_, pictures.getStageBmp1(stageNo_)));
-    showCentred(unlock_.child("stageKaihoSamuneGrayMC"),
-                photoOrStandIn(main_, pictures.getStageGreyBmp(stageNo_)));
+    showCentred(unlock_.child("stageKaihoSamuneGrayMC"), pictures.getStageGreyBmp(stageNo_));
     card_.showPhotos();
 }
 
