@@ -38,6 +38,7 @@ Session::Session(SessionOptions options)
 void Session::tick(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
+        ticking();
         clock_.advanceFrame();
         game_->tick();
         ++ticks_;

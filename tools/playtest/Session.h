@@ -38,6 +38,8 @@ public:
 
     void tick(int frames = 1);
     long ticks() const { return ticks_; }
+    /// Before and after each frame.
+    Signal<> ticking;
     Signal<> ticked;
 
     /// The sounds started since the last asking.

@@ -1,0 +1,163 @@
+#include "bench/Measures.h"
+
+#include "app/SceneController.h"
+#include "playtest/Session.h"
+#include "playtest/Walkthrough.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fmt/format.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+namespace sorabi::bench {
+namespace {
+
+constexpr double frameMs = 1000.0 / Runtime::designFrameRate;
+constexpr int stagesToVisit = 11;
+
+class Stopwatch {
+public:
+    double ms() const { return std::chrono::duration<double, std::milli>(Steady::now() - start_).count(); }
+
+private:
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point start_ = Steady::now();
+};
+
+/// A game that draws every frame, as it does in a window.
+struct DrawnGame {
+    explicit DrawnGame(Screen screen) : session({.width = screen.width, .height = screen.height}) {}
+
+    bool behindCurtain() { return session.main().sceneController().loading().isShown(); }
+
+    void goTo(SceneClass scene)
+    {
+        session.main().sceneController().toScene(scene);
+        settle();
+    }
+
+    void settle()
+    {
+        do
+            session.tick();
+        while (behindCurtain());
+    }
+
+    playtest::Session session;
+    playtest::Console console{session};
+    playtest::Walkthrough player{console};
+    Subscription drawing = session.ticked.connect([this] { session.runtime().draw(); });
+};
+
+double heapInUse()
+{
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+} // namespace
+
+double plainCopy(Screen screen)
+{
+    constexpr int rounds = 200;
+    Image from(screen.width, screen.height, 0xffffffff);
+    Image to = from;
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        const Stopwatch watch;
+        std::memcpy(to.pixels().data(), from.pixels().data(), from.pixels().size_bytes());
+        asm volatile("" : : "r"(to.pixels().data()) : "memory"); // or the compiler would skip the copy
+        times.push_back(watch.ms());
+    }
+    std::ranges::sort(times);
+    return times[rounds / 2];
+}
+
+std::vector<Frame> drawnFrames(const Scripts& scripts, Screen screen)
+{
+    std::vector<Frame> frames;
+    for (const auto& script : scripts) {
+        DrawnGame game(screen);
+        const std::string name = (script.parent_path().filename() / script.stem()).string();
+        Stopwatch watch;
+        const auto start = game.session.ticking.connect([&] { watch = {}; });
+        const auto end = game.session.ticked.connect([&] {
+            if (!game.behindCurtain())
+                frames.push_back({watch.ms(), name, game.session.ticks()});
+        });
+        game.player.run(script);
+    }
+    std::ranges::sort(frames, {}, &Frame::ms);
+    return frames;
+}
+
+double speedWithoutDrawing(const Scripts& scripts)
+{
+    const Stopwatch watch;
+    long ticks = 0;
+    for (const auto& script : scripts) {
+        playtest::Session session;
+        playtest::Console console(session);
+        playtest::Walkthrough(console).run(script);
+        ticks += session.ticks();
+    }
+    return double(ticks) * frameMs / watch.ms();
+}
+
+double timeToTitle(Screen screen)
+{
+    const Stopwatch launch;
+    DrawnGame game(screen);
+    double total = launch.ms();
+    do {
+        const Stopwatch frame;
+        game.session.tick();
+        total += std::max(frame.ms(), frameMs);
+    } while (game.behindCurtain());
+    return total;
+}
+
+IdleLoad idleLoad(Screen screen)
+{
+    DrawnGame game(screen);
+    const auto load = [&] {
+        constexpr int frames = 10 * Runtime::designFrameRate;
+        game.session.tick(frames);
+        const Stopwatch watch;
+        game.session.tick(frames);
+        return 100 * watch.ms() / (frames * frameMs);
+    };
+    game.player.execute("play 1");
+    game.goTo(SceneClass::StickerScene);
+    const double still = load();
+    game.player.execute("suspend");
+    game.drawing.cancel();
+    return {still, load()};
+}
+
+Growth growthOverSceneChanges(int changes, Screen screen)
+{
+    DrawnGame game(screen);
+    game.settle();
+    const auto tour = [&](int length) {
+        for (int change = 0; change < length; change += 2) {
+            game.player.execute(fmt::format("open {}", change / 2 % stagesToVisit + 1));
+            game.settle();
+            game.goTo(change % 4 == 0 ? SceneClass::SelectScene : SceneClass::StickerScene);
+        }
+        game.goTo(SceneClass::TitleScene);
+        return heapInUse();
+    };
+    const double before = tour(4 * stagesToVisit);
+    return {before, tour(changes)};
+}
+
+double peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+} // namespace sorabi::bench

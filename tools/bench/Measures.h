@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sorabi::bench {
+
+struct Screen {
+    int width;
+    int height;
+};
+
+struct Frame {
+    double ms;
+    std::string script;
+    long tick;
+};
+
+using Scripts = std::vector<std::filesystem::path>;
+
+/// The floor under any way of drawing: one frame's pixels copied, in milliseconds.
+double plainCopy(Screen screen);
+/// Every frame of the walkthroughs, ticked and drawn, but for those behind the curtain. The quickest comes
+/// first.
+std::vector<Frame> drawnFrames(const Scripts& scripts, Screen screen);
+/// How many times faster than real time the walkthroughs run without drawing.
+double speedWithoutDrawing(const Scripts& scripts);
+/// Milliseconds from launch until the curtain has lifted off the title, at the game's own pace.
+double timeToTitle(Screen screen);
+
+struct IdleLoad {
+    /// Percentages of one core.
+    double still;
+    double minimised;
+};
+IdleLoad idleLoad(Screen screen);
+
+struct Growth {
+    /// Megabytes of heap in use, once every scene has been visited and again after the changes.
+    double before;
+    double after;
+};
+Growth growthOverSceneChanges(int changes, Screen screen);
+/// The most that this process has held so far, in megabytes.
+double peakMemory();
+
+} // namespace sorabi::bench

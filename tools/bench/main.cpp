@@ -1,0 +1,93 @@
+#include "bench/Measures.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+using namespace sorabi::bench;
+
+namespace {
+
+constexpr Screen desktop{640, 1120};
+constexpr Screen dense{1170, 2048};
+constexpr int sceneChanges = 200;
+
+/// Those that ask for flags of their own are about other devices, and are left out.
+Scripts findScripts(const std::string& filter)
+{
+    Scripts scripts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SORABI_WALKTHROUGH_DIR)) {
+        if (entry.path().extension() != ".txt" || entry.path().string().find(filter) == std::string::npos)
+            continue;
+        std::string text;
+        std::getline(std::ifstream(entry.path()), text, '\0');
+        if (text.find("# flags:") == std::string::npos)
+            scripts.push_back(entry.path());
+    }
+    if (scripts.empty())
+        throw std::runtime_error("no walkthrough matches");
+    std::ranges::sort(scripts);
+    return scripts;
+}
+
+void reportSlowScripts(const std::vector<Frame>& frames, double limitMs)
+{
+    std::map<std::string, std::pair<int, Frame>> slow;
+    for (const Frame& frame : frames)
+        if (frame.ms > limitMs)
+            slow[frame.script] = {slow[frame.script].first + 1, frame};
+    for (const auto& [script, entry] : slow)
+        fmt::print("    {:<40} {:4} frames, worst {:6.1f} ms at tick {}\n", script, entry.first,
+                   entry.second.ms, entry.second.tick);
+}
+
+void reportFrames(const Scripts& scripts, Screen screen, double slowMs)
+{
+    const double copy = plainCopy(screen);
+    const auto frames = drawnFrames(scripts, screen);
+    fmt::print("{}x{}: {} frames of {} walkthroughs; a plain copy of one takes {:.3f} ms\n", screen.width,
+               screen.height, frames.size(), scripts.size(), copy);
+    for (const auto& [name, share] : {std::pair{"median", 0.5}, {"99th percentile", 0.99}, {"worst", 1.0}}) {
+        const double ms = frames.at(std::size_t(share * double(frames.size() - 1))).ms;
+        fmt::print("  {:<16} {:7.2f} ms {:7.1f} copies\n", name, ms, ms / copy);
+    }
+    if (slowMs > 0)
+        reportSlowScripts(frames, slowMs);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string filter;
+    double slowMs = 0;
+    bool framesOnly = false;
+    CLI::App app{"Replays the walkthroughs with drawing, and prints how fast and how large the game is."};
+    app.add_option("filter", filter, "Only the walkthroughs whose paths contain this");
+    app.add_option("--slow", slowMs, "List where frames took more milliseconds than this");
+    app.add_flag("--frames-only", framesOnly, "Measure nothing but the frames");
+    CLI11_PARSE(app, argc, argv);
+    std::ignore = std::freopen("/dev/null", "w", stderr); // the game's log
+
+    try {
+        const Scripts scripts = findScripts(filter);
+        // First, while fonts and libraries are as cold as at a real launch.
+        fmt::print("title on screen after {:.0f} ms\n", timeToTitle(desktop));
+        reportFrames(scripts, desktop, slowMs);
+        if (!framesOnly) {
+            const auto [still, minimised] = idleLoad(desktop);
+            fmt::print("load: {:.2f} % of a core on a still screen, {:.3f} % minimised\n", still, minimised);
+            const auto [before, after] = growthOverSceneChanges(sceneChanges, desktop);
+            fmt::print("heap: {:.1f} MB, and {:.1f} MB after {} more scene changes\n", before, after,
+                       sceneChanges);
+            fmt::print("peak memory: {:.0f} MB\n", peakMemory());
+            fmt::print("without drawing: {:.0f} times real time\n", speedWithoutDrawing(scripts));
+        }
+        reportFrames(scripts, dense, slowMs);
+    } catch (const std::exception& error) {
+        std::cout << "bench: " << error.what() << '\n';
+        return 1;
+    }
+}
