@@ -28,7 +28,11 @@ Clip& STAGE_BASE::SetMovieClip(std::string_view name, Visibility atStart)
 
 Clip& STAGE_BASE::SetMovieClipEvent(std::string_view name, int key, Visibility atStart)
 {
-    Clip& zone = clip(name);
+    return SetMovieClipEvent(clip(name), key, atStart);
+}
+
+Clip& STAGE_BASE::SetMovieClipEvent(Clip& zone, int key, Visibility atStart)
+{
     main.myClickManager().addEventListener(zone, [this, key](const PointerEvent&) { hiteventKey = key; });
     zone.setVisible(atStart == shown);
     return zone;

@@ -149,6 +149,8 @@ protected:
     Clip& SetMovieClip(std::string_view name, Visibility atStart = hidden);
     /// A tap zone, whose taps reach `AtariCheck` as `key` (above 0) while it is shown.
     Clip& SetMovieClipEvent(std::string_view name, int key, Visibility atStart = shown);
+    /// The same for a zone that lies inside another clip.
+    Clip& SetMovieClipEvent(Clip& zone, int key, Visibility atStart = shown);
     /// The same for a button, which shrinks under the finger and clicks.
     Clip& SetMovieClipBtnEvent(std::string_view name, int key, Visibility atStart = shown);
 

@@ -1,0 +1,231 @@
+// A long red light: the hero has dozed off at the crossing. Take the ball from the passing truck and give it
+// to the dog, whose game wakes him; then press the button. No ending starts until the road is clear.
+
+#include "play/STAGE_BASE.h"
+
+#include <array>
+
+namespace sorabi {
+namespace {
+
+class STAGE_SIGNAL final : public STAGE_BASE {
+public:
+    using STAGE_BASE::STAGE_BASE;
+
+private:
+    enum Tap { dog = 1, hero, button, ballOnTruck };
+    enum Item { ball = 1 };
+    enum BadEnding { late = 1, jaywalking };
+    enum ButtonFrame { idle = 1, pressed };
+    static constexpr int btnDlyMax = 24;
+    static constexpr int openingGreenFrame = 75;
+    static constexpr int redAgainFrame = 64; ///< Of `bad1_chara`.
+
+    Clip& bad1_after = SetMovieClip("bad1_after");
+    Clip& normal_button = SetMovieClip("normal_button", shown);
+    Clip& normal_tap_dog = SetMovieClip("normal_tap_dog");
+    Clip& op_chara = SetMovieClip("op_chara", shown);
+    Clip& boll_swipe = SetMovieClip("boll_swipe");
+    Clip& bad2_chara = SetMovieClip("bad2_chara");
+    Clip& clear_chara = SetMovieClip("clear_chara");
+    Clip& bad1_chara = SetMovieClip("bad1_chara");
+    Clip& yellowCar = SetMovieClip("yellowCar");
+    Clip& redCar = SetMovieClip("redCar");
+    Clip& track = SetMovieClip("track");
+    Clip& bad2_chara_wite = SetMovieClip("bad2_chara_wite");
+    Clip& atari_dog = SetMovieClipEvent("atari_dog", dog);
+    Clip& atari_sleep = SetMovieClipEvent("atari_sleep", hero);
+    Clip& atari_button = SetMovieClipEvent("atari_button", button);
+
+    const std::array<Clip*, 3> carList{&yellowCar, &redCar, &track};
+    std::size_t carCrrent = 0;
+    int btnDly = 0; ///< Ticks that the light still takes to answer the button.
+    bool crossingBegun_ = false;
+
+    void _start() override
+    {
+        McUtil::enableTap(track);
+        SetMovieClipEvent(track.clip("atari").clip("atari"), ballOnTruck);
+        normal_button.gotoAndStop(pressed);
+        fadeMng.emplace(clip("fade"));
+    }
+
+    void skipOpening() override
+    {
+        normal_button.gotoAndStop(idle);
+        restAtEnd(op_chara);
+        startDogAndTraffic();
+    }
+
+    void openingStep() override
+    {
+        if (openingDue(op_chara))
+            MovieClipStert(op_chara);
+        if (op_chara.currentFrame() == openingGreenFrame)
+            normal_button.gotoAndStop(idle);
+        if (op_chara.onLastFrame()) {
+            beginPlay();
+            startDogAndTraffic();
+        }
+    }
+
+    void startDogAndTraffic()
+    {
+        MovieClipStert(normal_tap_dog);
+        normal_tap_dog.gotoAndStop(1);
+        MovieClipFirstStert(vehicle());
+    }
+
+    Clip& vehicle() const { return *carList[carCrrent]; }
+
+    void keepTrafficGoing()
+    {
+        if (!vehicle().onLastFrame())
+            return;
+        vehicle().gotoAndStop(1);
+        McUtil::stopAllMovieClips(vehicle());
+        carCrrent = (carCrrent + 1) % carList.size();
+        MovieClipFirstStert(vehicle());
+    }
+
+    void AtariCheck(int key) override
+    {
+        switch (key) {
+        case dog:
+            if (showsFrame(normal_tap_dog, 1)) {
+                normal_tap_dog.gotoAndPlay(2);
+                playSE("SE_PYUI");
+            }
+            break;
+        case hero:
+            if (op_chara.visible()) {
+                hide(op_chara, normal_tap_dog);
+                MovieClipStert(bad2_chara_wite);
+                playSE("SE_PYUI");
+                beginBadEnding(jaywalking);
+            }
+            break;
+        case button:
+            pressButton();
+            break;
+        case ballOnTruck:
+            hide(track.child("boll"));
+            McUtil::disableTap(track);
+            getItem(ball);
+            break;
+        }
+    }
+
+    void pressButton()
+    {
+        if (op_chara.visible())
+            beginBadEnding(late);
+        else if (MovieClipEndCheck(boll_swipe))
+            beginClear();
+        else
+            return;
+        playSE("SE_SWITCHI");
+        normal_button.gotoAndStop(pressed);
+        btnDly = btnDlyMax;
+    }
+
+    void playStep() override { keepTrafficGoing(); }
+
+    bool dropCheck(const Drop& drop) override
+    {
+        if (drop.item != ball || !(drop.on(atari_dog) || drop.on(atari_sleep)))
+            return false;
+        hide(op_chara, normal_tap_dog, atari_sleep, atari_dog);
+        MovieClipStert(boll_swipe);
+        playSE("SE_HYOI");
+        return true;
+    }
+
+    void endingStep() override
+    {
+        if (!crossingBegun_) {
+            waitForClearRoad();
+            return;
+        }
+        if (badflg == late)
+            sleepThroughGreen();
+        if (counted(badflg == late ? 10s : 7s))
+            finishEnding();
+    }
+
+    void waitForClearRoad()
+    {
+        if (btnDly > 0)
+            --btnDly;
+        if (btnDly > 0 || !vehicle().onLastFrame())
+            return;
+        if (badflg != jaywalking) {
+            turnGreen();
+            crossingBegun_ = true;
+        } else if (MovieClipEndCheck(bad2_chara_wite)) {
+            hide(bad2_chara_wite);
+            MovieClipStert(bad2_chara);
+            crossingBegun_ = true;
+        }
+    }
+
+    void turnGreen()
+    {
+        hide(op_chara, normal_tap_dog, boll_swipe);
+        MovieClipStert(badflg == late ? bad1_chara : clear_chara);
+        normal_button.gotoAndStop(idle);
+        playSE("SE_KAKKO");
+    }
+
+    void sleepThroughGreen()
+    {
+        coverFade(bad1_chara, bad1_after);
+        if (fadeIs(FADE_MODE_RETURN)) {
+            stopSE("SE_CAR_IDLE");
+            stopSE("SE_CAR_MOVE");
+        }
+        if (fadeIs(FADE_MODE_ANIMSTART))
+            playSE("SE_CHIME");
+        if (bad1_chara.currentFrame() >= redAgainFrame)
+            keepTrafficGoing();
+    }
+
+    void SE() override
+    {
+        shownCues(op_chara, {
+                                {"SE_SLEEP", {41, 196}},
+                                {"SE_KAKKO", {openingGreenFrame}},
+                                {"SE_PI", {159, 175}},
+                                {"SE_KARAKARA", {222}},
+                            });
+        shownCues(bad1_after, {{"SE_PYUI", {13}}, {"SE_PI", {40, 56}}, {"SE_HATENA", {69}}});
+        shownCues(normal_tap_dog, {{"SE_PYUI", {6}}});
+        shownCues(boll_swipe, {{"SE_DOG", {22, 48}}, {"SE_PAN", {48}}});
+        shownCues(clear_chara, {
+                                   {"SE_HYOI", {32, 53}},
+                                   {"SE_PYUI", {68}},
+                                   {"SE_WALK", {104}},
+                                   {"SE_KARAKARA", {104}},
+                               });
+        shownCues(bad1_chara, {{"SE_KARAKARA", {8}}});
+        shownCues(bad2_chara, {
+                                  {"SE_WALK", {2}},
+                                  {"SE_PYUI", {26}},
+                                  {"SE_PATO", {87}},
+                                  {"SE_PAN", {101}},
+                                  {"SE_BISI", {140}},
+                                  {"SE_OTIKOMI", {167}},
+                              });
+        if (bad1_after.visible())
+            return;
+        shownCues(yellowCar, {{"SE_CAR_MOVE", {8}}});
+        shownCues(redCar, {{"SE_CAR_MOVE", {8}}});
+        shownCues(track, {{"SE_CAR_IDLE", {18}}, {"STOP_SE_CAR_IDLE", {179}}});
+    }
+};
+
+} // namespace
+
+SORABI_STAGE(STAGE_SIGNAL)
+
+} // namespace sorabi
