@@ -1,0 +1,189 @@
+// Sneak him his vegetables: the hero will not touch the salad, so Mother means to turn it into juice. He must
+// not see it go in (the plush koala sends him to sleep), and he must not taste it (an apple sees to that).
+
+#include "play/STAGE_BASE.h"
+
+namespace sorabi {
+namespace {
+
+class STAGE_YASAI final : public STAGE_BASE {
+public:
+    using STAGE_BASE::STAGE_BASE;
+
+private:
+    enum Tap { cushion = 1, salad, fridge };
+    enum Item { plush = 1, apple };
+    enum FridgeFrame { shut = 1, opened, emptied };
+
+    Clip& op_chara = SetMovieClip("op_chara", shown);
+    Clip& appleIn = SetMovieClip("appleIn");           ///< Shown while the apple is in the mixer.
+    Clip& chara_ningyo = SetMovieClip("chara_ningyo"); ///< Shown while the hero sleeps.
+    Clip& chara_apple = SetMovieClip("chara_apple");
+    Clip& bad1_chara = SetMovieClip("bad1_chara");
+    Clip& bad2_chara = SetMovieClip("bad2_chara");
+    Clip& bad3_chara = SetMovieClip("bad3_chara");
+    Clip& bad4_chara = SetMovieClip("bad4_chara");
+    Clip& clear_chara = SetMovieClip("clear_chara");
+    Clip& normal_cushion = SetMovieClip("normal_cushion", shown);
+    Clip& normal_koara = SetMovieClip("normal_koara", shown);
+    Clip& normal_reizou = SetMovieClip("normal_reizou", shown);
+    Clip& atari_ningyo = SetMovieClipEvent("atari_ningyo", cushion);
+    Clip& atari_sarada = SetMovieClipEvent("atari_sarada", salad);
+    Clip& atari_reizou = SetMovieClipEvent("atari_reizou", fridge);
+    Clip& atari_mix = clip("atari_mix");
+    Clip& atari_sleep = clip("atari_sleep");
+
+    void skipOpening() override { restAtEnd(op_chara); }
+
+    void openingStep() override
+    {
+        if (playOpening(op_chara))
+            beginPlay();
+    }
+
+    void beforeTap() override
+    {
+        if (!MovieClipEndCheck(chara_apple))
+            return;
+        hide(chara_apple);
+        show(op_chara);
+        getItem(apple);
+    }
+
+    void AtariCheck(int key) override
+    {
+        if (appleIn.isPlaying() || chara_ningyo.isPlaying())
+            return;
+        switch (key) {
+        case cushion:
+            searchCushion();
+            break;
+        case salad:
+            makeJuice();
+            break;
+        case fridge:
+            searchFridge();
+            break;
+        }
+    }
+
+    void searchCushion()
+    {
+        if (normal_cushion.currentFrame() == 1) {
+            normal_cushion.gotoAndPlay(2);
+            playSE("SE_NUNOSURE");
+        } else if (normal_cushion.onLastFrame()) {
+            hide(normal_koara, atari_ningyo);
+            getItem(plush);
+        }
+    }
+
+    void searchFridge()
+    {
+        if (normal_reizou.currentFrame() == shut) {
+            nextFrame(normal_reizou);
+            playSE("SE_RENZI_OP");
+        } else if (normal_reizou.currentFrame() == opened) {
+            nextFrame(normal_reizou);
+            hide(atari_reizou);
+            getItem(apple);
+        }
+    }
+
+    void callBackItemGet(int itemNo) override
+    {
+        if (itemNo == apple && normal_reizou.currentFrame() == emptied) {
+            nextFrame(normal_reizou);
+            playSE("SE_RENZI_CLO");
+        }
+    }
+
+    void makeJuice()
+    {
+        const bool unseen = chara_ningyo.visible();
+        const bool sweet = appleIn.visible();
+        hide(op_chara, chara_ningyo, appleIn);
+        playSE("SE_PYUI");
+        if (unseen && sweet)
+            beginClear(clear_chara).lasts(14s);
+        else if (unseen)
+            beginBadEnding(3, bad3_chara).lasts(13s);
+        else if (sweet)
+            beginBadEnding(2, bad2_chara).lasts(9s);
+        else
+            beginBadEnding(1, bad1_chara).lasts(8s);
+    }
+
+    bool dropCheck(const Drop& drop) override
+    {
+        if (drop.item == apple && drop.on(atari_mix)) {
+            MovieClipStert(appleIn);
+            playSE("SE_HYOI");
+            return true;
+        }
+        if (!op_chara.visible()) // he is asleep, or busy with the apple
+            return false;
+        if (drop.on(atari_sleep)) {
+            hide(op_chara);
+            MovieClipFirstStert(drop.item == plush ? chara_ningyo : chara_apple);
+            playSE(drop.item == plush ? "SE_PYUI" : "SE_PAKA");
+            return true;
+        }
+        if (drop.item == plush && drop.on(atari_mix)) {
+            hide(op_chara, appleIn);
+            beginBadEnding(4, bad4_chara).lasts(6s);
+            playSE("SE_PYUI");
+            return true;
+        }
+        return false;
+    }
+
+    void SE() override
+    {
+        cues(op_chara, {{"SE_PAKA", {45}}, {"SE_BISI", {69}}, {"SE_KYORO", {98, 108}}, {"SE_PYUI", {122}}});
+        cues(chara_ningyo, {{"SE_SLEEP", {26}}});
+        cues(chara_apple, {{"SE_LOOP", {28}}, {"SE_GAN", {74}}});
+
+        watchedMixingCues(bad1_chara);
+        cues(bad1_chara, {{"SE_DOKIN", {124}}, {"SE_NIGERU", {145}}});
+        watchedMixingCues(bad2_chara);
+        cues(bad2_chara,
+             {{"SE_DOKIN", {130}}, {"SE_KACHI", {151}}, {"STOP_SE_MIX", {151}}, {"SE_NIGERU", {151}}});
+        cues(bad4_chara, {
+                             {"SE_PAKA", {18}},
+                             {"SE_KACHI", {44}},
+                             {"SE_MIX", {44}},
+                             {"SE_DOKA", {78}},
+                             {"SE_HYOI", {78}},
+                             {"STOP_SE_MIX", {78}},
+                             {"SE_DORO", {93}},
+                             {"SE_KATAKATA", {116}},
+                         });
+        secretMixingCues(bad3_chara);
+        cues(bad3_chara, {{"SE_NIOI", {187}}, {"SE_BISI", {212}}, {"SE_GASI", {260}}});
+        secretMixingCues(clear_chara);
+        cues(clear_chara, {{"SE_PI", {199, 212}}, {"SE_NOMU", {232, 244, 256}}, {"SE_KIRAKIRA", {276}}});
+    }
+
+    void watchedMixingCues(const Clip& ending)
+    {
+        cues(ending, {{"SE_PYUI", {43}}, {"SE_PI", {62, 68, 74, 80}}, {"SE_KACHI", {89}}, {"SE_MIX", {89}}});
+    }
+
+    void secretMixingCues(const Clip& ending)
+    {
+        cues(ending, {
+                         {"SE_KACHI", {56, 100}},
+                         {"SE_MIX", {56}},
+                         {"STOP_SE_MIX", {100}},
+                         {"SE_PYUI", {129, 139}},
+                         {"SE_PAN", {159}},
+                     });
+    }
+};
+
+} // namespace
+
+SORABI_STAGE(STAGE_YASAI)
+
+} // namespace sorabi
