@@ -1,0 +1,242 @@
+// The lost bird: it has strayed into the classroom and will not settle. Dress the sleeping hero as a tree for
+// it to perch on, then give it the bread from the school bag.
+
+#include "play/STAGE_BASE.h"
+
+namespace sorabi {
+namespace {
+
+class STAGE_BIRD final : public STAGE_BASE {
+public:
+    using STAGE_BASE::STAGE_BASE;
+
+private:
+    enum Tap { bag = 1, locker, costumeOnFloor, net, classmate, hero, littleBird };
+    enum Item { costume = 1, bread };
+    enum BadEnding { netSwung = 1, birdStartled, breadEaten };
+    static constexpr int bagShutFrame = 1;
+
+    Clip& op_mado = SetMovieClip("op_mado", shown);
+    Clip& afterClear = SetMovieClip("afterClear");
+    Clip& op_chara = SetMovieClip("op_chara", shown);
+    Clip& normal_rand = SetMovieClip("normal_rand", shown);
+    Clip& clear_chara = SetMovieClip("clear_chara");
+    Clip& bad2_chara = SetMovieClip("bad2_chara");
+    Clip& bad3_charaA = SetMovieClip("bad3_charaA");
+    Clip& bad3_charaB = SetMovieClip("bad3_charaB");
+    Clip& huku_chara = SetMovieClip("huku_chara");
+    Clip& bad1_musitori = SetMovieClip("bad1_musitori");
+    Clip& normal_locker = SetMovieClip("normal_locker", shown);
+    Clip& huku = SetMovieClip("huku", shown);
+    Clip& musitori = SetMovieClip("musitori");
+    Clip& atari_rand = SetMovieClipEvent("atari_rand", bag);
+    Clip& atari_locker = SetMovieClipEvent("atari_locker", locker);
+    Clip& atari_huku = SetMovieClipEvent("atari_huku", costumeOnFloor);
+    Clip& atari_ami = SetMovieClipEvent("atari_ami", net, hidden);
+    Clip& atari_friend = SetMovieClipEvent("atari_friend", classmate);
+    Clip& atari_sorabi = SetMovieClipEvent("atari_sorabi", hero);
+    Clip& atari_bard = SetMovieClipEvent("atari_bard", littleBird);
+
+    /// A clip that takes the two boys over from the opening at once, but the hovering bird only later: it
+    /// waits on its hold frame until the bird's loop comes round to where its own bird starts.
+    struct HandOver {
+        Clip& clip;
+        int holdFrame;
+        int birdFrame;
+    };
+    const HandOver dressing{.clip = huku_chara, .holdFrame = 36, .birdFrame = 2};
+    const HandOver netting{.clip = bad1_musitori, .holdFrame = 54, .birdFrame = 6};
+    const HandOver feedingHero{.clip = bad3_charaA, .holdFrame = 50, .birdFrame = 2};
+    const HandOver feedingFriend{.clip = bad3_charaB, .holdFrame = 52, .birdFrame = 2};
+
+    void _start() override { fadeMng.emplace(whiteFade()); }
+
+    void skipOpening() override
+    {
+        hide(op_mado);
+        restAtEnd(op_chara);
+    }
+
+    void openingStep() override
+    {
+        if (openingDue(op_mado))
+            MovieClipStert(op_mado);
+        if (MovieClipEndCheck(op_mado)) {
+            hide(op_mado);
+            MovieClipStert(op_chara);
+        }
+        if (MovieClipEndCheck(op_chara))
+            beginPlay();
+    }
+
+    bool dressed() const { return huku_chara.visible(); }
+    bool birdHasPerched() const { return MovieClipEndCheck(huku_chara); }
+    void hideBoys() { hide(op_chara.child("chara1"), op_chara.child("chara2")); }
+
+    void takeBirdOver(const HandOver& next)
+    {
+        if (!showsFrame(next.clip, next.holdFrame) || op_chara.clip("bird").currentFrame() != next.birdFrame)
+            return;
+        hide(op_chara);
+        next.clip.gotoAndPlay(next.holdFrame + 1);
+    }
+
+    void AtariCheck(int key) override
+    {
+        switch (key) {
+        case bag:
+            searchBag();
+            break;
+        case locker:
+            nextFrame(normal_locker);
+            hide(atari_locker);
+            show(atari_ami, musitori);
+            playSE("SE_LOCKER");
+            break;
+        case costumeOnFloor:
+            hide(huku, atari_huku);
+            getItem(costume);
+            break;
+        case net:
+            if (!dressed()) {
+                hide(musitori);
+                hideBoys();
+                beginBadEnding(netSwung, bad1_musitori);
+            }
+            break;
+        case hero:
+        case littleBird:
+            if (birdHasPerched()) {
+                hide(huku_chara);
+                beginBadEnding(birdStartled, bad2_chara).lasts(6s);
+            }
+            break;
+        }
+    }
+
+    void searchBag()
+    {
+        if (normal_rand.currentFrame() == bagShutFrame) {
+            playSE("SE_PAKA");
+        } else {
+            hide(atari_rand);
+            getItem(bread);
+        }
+        nextFrame(normal_rand);
+    }
+
+    void callBackItemGet(int item) override
+    {
+        if (item == bread)
+            nextFrame(normal_rand);
+    }
+
+    void playStep() override { takeBirdOver(dressing); }
+
+    bool dropCheck(const Drop& drop) override
+    {
+        return drop.item == costume ? dressHero(drop) : giveBread(drop);
+    }
+
+    bool dressHero(const Drop& drop)
+    {
+        if (!drop.on(atari_sorabi))
+            return false;
+        hideBoys();
+        hide(atari_ami);
+        MovieClipStert(huku_chara);
+        playSE("SE_NUNOSURE");
+        return true;
+    }
+
+    bool giveBread(const Drop& drop)
+    {
+        const bool toABoy = drop.on(atari_sorabi) || drop.on(atari_friend);
+        if (birdHasPerched() && (toABoy || drop.on(atari_bard))) {
+            hide(huku_chara);
+            beginClear(clear_chara).fadesTo(afterClear).lasts(13s);
+            return true;
+        }
+        if (dressed() || !toABoy)
+            return false;
+        hideBoys();
+        beginBadEnding(breadEaten, drop.on(atari_sorabi) ? bad3_charaA : bad3_charaB);
+        return true;
+    }
+
+    /// The net's time runs from the swing, the bread's from the start of the wait for the bird.
+    void endingStep() override
+    {
+        if (badflg == netSwung) {
+            if (bad1_musitori.currentFrame() <= netting.holdFrame)
+                takeBirdOver(netting);
+            else if (counted(4s))
+                finishEnding();
+        } else if (badflg == breadEaten) {
+            const HandOver& feeding = bad3_charaA.visible() ? feedingHero : feedingFriend;
+            takeBirdOver(feeding);
+            if (feeding.clip.currentFrame() >= feeding.holdFrame && counted(6s))
+                finishEnding();
+        }
+    }
+
+    void SE() override
+    {
+        cues(op_mado, {{"SE_HABATAKI", {22}}, {"SE_BIRD2", {22}}});
+        cues(op_chara,
+             {{"SE_HABATAKI", {18, 72}}, {"SE_BISI", {38, 44, 49, 61, 66, 71}}, {"SE_BIRD1", {84}}});
+        cues(huku_chara, {
+                             {"SE_SLEEP", {28}},
+                             {"SE_BUTTON", {63}},
+                             {"SE_MOKUMOKU", {92}},
+                             {"SE_HABATAKI", {138}},
+                             {"STOP_SE_HABATAKI", {153}},
+                             {"SE_PYUI", {153}},
+                             {"SE_HUNGRY", {170}},
+                         });
+        cues(clear_chara, {{"SE_KIRAKIRA", {25}}, {"SE_BIRD2", {25}}});
+        if (const Clip* eating = loopAfter(clear_chara, 78, "anim_bird_eat"))
+            cues(*eating, {{"SE_TABERU", {4}}});
+        cues(afterClear, {{"SE_HABATAKI", {32, 57}}, {"SE_BIRD2", {32}}});
+        if (animStat == STEP_BAD)
+            badEndingSounds();
+    }
+
+    void badEndingSounds()
+    {
+        cues(bad1_musitori, {{"SE_PASI", {13}}, {"SE_KATAKATA", {32}}, {"SE_PYUI", {55}}, {"SE_HYOI", {94}}});
+        cues(bad2_chara, {{"SE_PYUI", {16}}, {"SE_BISI", {52}}});
+        cues(bad3_charaA, {
+                              {"SE_PI", {28, 39}},
+                              {"SE_PYUI", {51}},
+                              {"SE_TABERU", {96}},
+                              {"SE_BISI", {96}},
+                              {"SE_HYOI", {123}},
+                          });
+        cues(bad3_charaB, {
+                              {"SE_PASI", {10, 91}},
+                              {"SE_PI", {32, 42}},
+                              {"SE_PYUI", {53}},
+                              {"SE_HYOI", {78, 132}},
+                              {"SE_TABERU", {107}},
+                              {"SE_BISI", {107}},
+                          });
+        for (const Clip* pecking :
+             {loopAfter(bad1_musitori, 103, "anim_bird_hit"), loopAfter(bad2_chara, 82, "anim_bird_hit"),
+              loopAfter(bad3_charaA, 133, "anim_hit"), loopAfter(bad3_charaB, 142, "anim_hit")})
+            if (pecking)
+                cues(*pecking, {{"SE_BISI", {3}}});
+    }
+
+    /// A looping child of the ending, once that is on screen and past the frame; null before.
+    static const Clip* loopAfter(Clip& ending, int frame, std::string_view child)
+    {
+        return ending.visible() && ending.currentFrame() > frame ? &ending.clip(child) : nullptr;
+    }
+};
+
+} // namespace
+
+SORABI_STAGE(STAGE_BIRD)
+
+} // namespace sorabi
