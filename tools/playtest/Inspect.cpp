@@ -125,6 +125,7 @@ void addPlay(json& state, Main& main)
                       {"animStat", static_cast<int>(stage->step())},
                       {"ticks", stage->ticks()},
                       {"x", stage->x()},
+                      {"y", stage->y()},
                       {"items", scene.items()}};
     if (const auto& outcome = scene.outcome())
         state["ending"] = {{"tag", outcome->endTag}, {"ticks", outcome->stageTicks}};

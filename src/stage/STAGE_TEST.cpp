@@ -1,0 +1,167 @@
+// Drowsy in a test: the hero dreams of a koala instead of his sums. Rub the dream out with the eraser, then
+// put the textbook into the empty bubble, and he dreams the answers.
+
+#include "play/STAGE_BASE.h"
+
+namespace sorabi {
+namespace {
+
+class STAGE_TEST final : public STAGE_BASE {
+public:
+    using STAGE_BASE::STAGE_BASE;
+
+private:
+    enum Tap { hero = 1, bubble, eraserOnDesk, schoolBag };
+    enum Item { textbook = 1, eraser };
+    enum BadEnding { doodle = 1, deepSleep, nightmare };
+    static constexpr int penPickedUpFrame = 125;
+    static constexpr int slideFirstFrame = 93;
+    static constexpr int slideLastFrame = 112;
+    static constexpr double slideDistance = 375;
+
+    Clip& bad1_after = SetMovieClip("bad1_after");
+    Clip& clear_after = SetMovieClip("clear_after");
+    Clip& clear_chara = SetMovieClip("clear_chara");
+    Clip& bad1_chara = SetMovieClip("bad1_chara");
+    Clip& bad3_chara = SetMovieClip("bad3_chara");
+    Clip& bad2_chara = SetMovieClip("bad2_chara");
+    Clip& kesi_chara = SetMovieClip("kesi_chara");
+    Clip& op_chara = SetMovieClip("op_chara", shown);
+    Clip& normal_kesi = SetMovieClip("normal_kesi", shown);
+    Clip& normal_pen = SetMovieClip("normal_pen", shown);
+    Clip& normal_rand = SetMovieClip("normal_rand", shown);
+    Clip& normal_mob = SetMovieClip("normal_mob");
+    Clip& atari_sleep = SetMovieClipEvent("atari_sleep", hero);
+    Clip& atari_hukidasi = SetMovieClipEvent("atari_hukidasi", bubble);
+    Clip& atari_kesi = SetMovieClipEvent("atari_kesi", eraserOnDesk);
+    Clip& atari_rand = SetMovieClipEvent("atari_rand", schoolBag);
+
+    void _start() override
+    {
+        MovieClipStert(normal_mob);
+        fadeMng.emplace(clip("fade"));
+    }
+
+    void skipOpening() override { startAtEnd(op_chara); }
+
+    void openingStep() override
+    {
+        if (openingDue(op_chara))
+            playSE("SE_SLEEP");
+        if (playOpening(op_chara))
+            beginPlay();
+    }
+
+    bool dreamsOfKoala() const { return op_chara.visible(); }
+    bool erasing() const { return kesi_chara.isPlaying(); }
+
+    void AtariCheck(int key) override
+    {
+        if (erasing())
+            return;
+        switch (key) {
+        case hero:
+            nudgeHero();
+            break;
+        case eraserOnDesk:
+            hide(normal_kesi, atari_kesi);
+            getItem(eraser);
+            break;
+        case schoolBag:
+            hide(normal_rand, atari_rand);
+            getItem(textbook);
+            break;
+        }
+    }
+
+    void nudgeHero()
+    {
+        playSE("SE_PYUI");
+        if (dreamsOfKoala()) {
+            hide(op_chara, normal_pen);
+            beginBadEnding(doodle, bad1_chara).fadesTo(bad1_after).lasts(10s);
+        } else {
+            hide(kesi_chara, normal_pen, normal_mob);
+            beginBadEnding(deepSleep, bad2_chara).lasts(10s);
+        }
+    }
+
+    bool dropCheck(const Drop& drop) override
+    {
+        if (erasing() || !drop.on(atari_hukidasi))
+            return false;
+        if (drop.item == eraser) {
+            hide(op_chara);
+            MovieClipStert(kesi_chara);
+        } else if (dreamsOfKoala()) {
+            hide(op_chara, normal_mob);
+            playSE("SE_PYUI");
+            beginBadEnding(nightmare, bad3_chara).lasts(11s);
+        } else {
+            hide(kesi_chara, normal_mob);
+            beginClear(clear_chara).fadesTo(clear_after).lasts(14s);
+        }
+        return true;
+    }
+
+    void endingStep() override
+    {
+        if (showsFrame(clear_chara, penPickedUpFrame))
+            hide(normal_pen);
+        if (fadeIs(FADE_MODE_RETURN))
+            stopSE("SE_KAKU");
+        followGrowingDream();
+    }
+
+    /// The nightmare outgrows the screen, so the whole stage slides down to show it.
+    void followGrowingDream()
+    {
+        constexpr int steps = slideLastFrame - slideFirstFrame;
+        const int frame = bad3_chara.currentFrame();
+        if (frame == slideLastFrame)
+            setY(slideDistance);
+        else if (frame >= slideFirstFrame && frame < slideLastFrame)
+            setY(y() + slideDistance / steps);
+    }
+
+    void SE() override
+    {
+        shownCues(bad1_after, {{"SE_PYUI", {25}}, {"SE_OTIKOMI", {51}}});
+        shownCues(clear_after, {{"SE_PYUI", {25}}, {"SE_KIRAKIRA", {51}}});
+        shownCues(clear_chara, {
+                                   {"SE_PERA", {13}},
+                                   {"SE_CONP", {25}},
+                                   {"SE_PAN", {55}},
+                                   {"STOP_SE_CONP", {55}},
+                                   {"SE_KIRAN", {72}},
+                                   {"SE_KAKU", {135}},
+                               });
+        shownCues(bad1_chara, {{"SE_KAKU", {17}}});
+        shownCues(bad3_chara, {
+                                  {"SE_TABERU", {26}},
+                                  {"SE_KIRAN", {38}},
+                                  {"SE_CONP", {60}},
+                                  {"SE_SINKA", {93}},
+                                  {"SE_KATAKATA", {136}},
+                                  {"SE_BISI", {165}},
+                                  {"SE_NIGERU", {180, 219, 246}},
+                                  {"SE_RUN", {188, 226, 256}},
+                              });
+        shownCues(bad2_chara, {
+                                  {"SE_SLEEP", {34}},
+                                  {"SE_CHIME", {54}},
+                                  {"SE_KARASU", {130}},
+                                  {"SE_PAN", {139}},
+                                  {"SE_PI", {164, 187}},
+                                  {"SE_HATENA", {211}},
+                              });
+        shownCues(kesi_chara, {{"SE_HUKU", {20}}});
+        shownCues(op_chara, {{"SE_KEMURI", {49}}});
+    }
+};
+
+} // namespace
+
+SORABI_STAGE(STAGE_TEST)
+
+} // namespace sorabi
