@@ -35,6 +35,7 @@ CairoContext cairoOn(Image& target, const Matrix& toPixels)
     CairoContext context{cairo_create(surfaceOn(target).get())};
     const cairo_matrix_t matrix{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
     cairo_set_matrix(context.get(), &matrix);
+    cairo_set_tolerance(context.get(), curveTolerance);
     return context;
 }
 

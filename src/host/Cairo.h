@@ -14,6 +14,9 @@ using GObjectPtr = CPtr<T, g_object_unref>;
 using CairoContext = CPtr<cairo_t, cairo_destroy>;
 using CairoSurface = CPtr<cairo_surface_t, cairo_surface_destroy>;
 
+/// How far, in pixels, the straight pieces that stand for a curve may stray from it.
+constexpr double curveTolerance = 0.2;
+
 /// A view of the image's own pixels.
 CairoSurface surfaceOn(const Image& image);
 CairoContext cairoOn(Image& target, const Matrix& toPixels = {});

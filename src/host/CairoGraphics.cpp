@@ -37,6 +37,9 @@ public:
         if (!recording_)
             record(page);
         const auto context = cairoOn(target, toPixels);
+        // With nothing beneath to keep, cairo replays straight into the target instead of a copy of it.
+        if (target.isBlank())
+            cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(context.get(), recording_.get(), page.x, page.y);
         cairo_paint(context.get());
     }
@@ -61,6 +64,7 @@ private:
         const RsvgRectangle viewport{0, 0, double(page.width), double(page.height)};
         recording_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
         const CairoContext context{cairo_create(recording_.get())};
+        cairo_set_tolerance(context.get(), curveTolerance);
         const auto handle = parse({double(page.x), double(page.y), viewport.width, viewport.height});
         rsvg_handle_render_document(handle.get(), context.get(), &viewport, nullptr);
     }
@@ -68,6 +72,26 @@ private:
     std::string elements_;
     Rect bounds_;
     mutable CairoSurface recording_;
+};
+
+class RectangleArt : public Art {
+public:
+    RectangleArt(const Rect& rect, Argb color) : rect_(rect), color_(color) {}
+
+    Rect bounds() const override { return rect_; }
+    std::optional<Argb> flatColor() const override { return color_; }
+
+    void paint(Image& target, const Matrix& toPixels) const override
+    {
+        const auto context = cairoOn(target, toPixels);
+        cairo_rectangle(context.get(), rect_.x, rect_.y, rect_.width, rect_.height);
+        setColor(context.get(), color_);
+        cairo_fill(context.get());
+    }
+
+private:
+    Rect rect_;
+    Argb color_;
 };
 
 using PixmanImage = CPtr<pixman_image_t, pixman_image_unref>;
@@ -138,11 +162,7 @@ ArtPtr CairoGraphics::tube(const Tube& tube)
 
 ArtPtr CairoGraphics::rectangle(const Rect& rect, Argb color)
 {
-    return cairoArt(rect, [rect, color](cairo_t* context) {
-        cairo_rectangle(context, rect.x, rect.y, rect.width, rect.height);
-        setColor(context, color);
-        cairo_fill(context);
-    });
+    return std::make_shared<RectangleArt>(rect, color);
 }
 
 ArtPtr CairoGraphics::picture(std::shared_ptr<const Image> pixels, const Rect& area, bool smooth)
@@ -165,6 +185,8 @@ void CairoGraphics::blend(Image& target, const PixelRect& area, const Image& sou
                           double alpha, Blend mode)
 {
     const PixelRect inside = area.intersected(target.rect());
+    if (mode == Blend::mask && source.rect().empty())
+        target.fill(inside, 0);
     if (inside.empty() || source.rect().empty())
         return;
     const pixman_color_t veil{.alpha = std::uint16_t(std::clamp(alpha, 0.0, 1.0) * 0xffff)};
@@ -176,6 +198,18 @@ void CairoGraphics::blend(Image& target, const PixelRect& area, const Image& sou
     const PixelRect part = mode == Blend::mask ? inside : inside.intersected(source.rect().moved(x, y));
     pixman_image_composite32(operation, pixmanOn(source).get(), fade.get(), pixmanOn(target).get(),
                              part.x - x, part.y - y, 0, 0, part.x, part.y, part.width, part.height);
+}
+
+void CairoGraphics::wash(Image& target, const PixelRect& area, Argb color, double alpha)
+{
+    const PixelRect inside = area.intersected(target.rect());
+    if (inside.empty())
+        return;
+    const Argb pixel = premultiplied(color);
+    const auto channel = [&](int shift) { return std::uint16_t((pixel >> shift & 0xff) * 0x101 * alpha); };
+    const pixman_color_t paint{channel(16), channel(8), channel(0), channel(24)};
+    const pixman_box32_t box{inside.x, inside.y, inside.right(), inside.bottom()};
+    pixman_image_fill_boxes(PIXMAN_OP_OVER, pixmanOn(target).get(), &paint, 1, &box);
 }
 
 std::string CairoGraphics::encode(const Image& image, ImageFormat format)

@@ -16,6 +16,8 @@ public:
     virtual Rect bounds() const = 0;
     /// Paints over what `target` holds; `toPixels` maps the art's own units to the target's pixels.
     virtual void paint(Image& target, const Matrix& toPixels) const = 0;
+    /// Set when the art is one colour all over its bounds, and so needs no pixels of its own.
+    virtual std::optional<Argb> flatColor() const { return std::nullopt; }
 };
 
 using ArtPtr = std::shared_ptr<const Art>;
@@ -49,7 +51,7 @@ struct Tube {
     /// Ends in a straight hem instead of a round tip.
     bool cutEnd = false;
 
-    friend bool operator==(const Tube&, const Tube&) = default;
+    friend auto operator<=>(const Tube&, const Tube&) = default;
 };
 
 enum class ImageFormat { png, jpeg };
@@ -77,6 +79,9 @@ public:
     /// Combines `source`, whose corner lies at (x, y) of `target`, with the target's pixels inside `area`.
     virtual void blend(Image& target, const PixelRect& area, const Image& source, int x, int y,
                        double alpha = 1, Blend mode = Blend::over) = 0;
+
+    /// Lays a colour over the pixels inside `area`.
+    virtual void wash(Image& target, const PixelRect& area, Argb color, double alpha) = 0;
 
     /// The bytes of an image file.
     virtual std::string encode(const Image& image, ImageFormat format) = 0;

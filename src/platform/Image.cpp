@@ -29,16 +29,27 @@ Argb unpremultiplied(Argb pixel)
 
 Image::Image(int width, int height, Argb color)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(std::size_t(width_) * height_, premultiplied(color))
+      pixels_(std::size_t(width_) * height_)
 {
+    if (color != 0)
+        fill(rect(), color);
+}
+
+bool Image::isBlank() const
+{
+    // Every pixel equals the one before it, and the first is clear.
+    return pixels_.empty() || (pixels_.front() == 0 && std::equal(pixels_.begin() + 1, pixels_.end(), pixels_.begin()));
 }
 
 void Image::fill(const PixelRect& area, Argb color)
 {
     const PixelRect inside = area.intersected(rect());
-    const Argb pixel = premultiplied(color);
-    for (int y = inside.y; y < inside.bottom(); ++y)
-        std::ranges::fill(row(y).subspan(inside.x, inside.width), pixel);
+    if (inside.empty())
+        return;
+    const auto first = row(inside.y).subspan(inside.x, inside.width);
+    std::ranges::fill(first, premultiplied(color));
+    for (int y = inside.y + 1; y < inside.bottom(); ++y)
+        std::ranges::copy(first, row(y).begin() + inside.x);
 }
 
 } // namespace sorabi

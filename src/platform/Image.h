@@ -30,6 +30,7 @@ public:
     std::span<const Argb> row(int y) const { return pixels().subspan(std::size_t(y) * width_, width_); }
 
     Argb colorAt(int x, int y) const { return unpremultiplied(row(y)[x]); }
+    bool isBlank() const;
     void fill(const PixelRect& area, Argb color);
 
     friend bool operator==(const Image&, const Image&) = default;

@@ -18,10 +18,10 @@ Point between(Point from, Point to, double share)
     return from + (to - from) * share;
 }
 
-/// A limb that has moved by less than a quarter of a unit keeps its pixels.
+/// Limbs of nearly one shape are drawn as one, so that their pixels can be reused.
 Point coarse(Point point)
 {
-    return {std::round(point.x * 4) / 4, std::round(point.y * 4) / 4};
+    return {std::round(point.x), std::round(point.y)};
 }
 
 } // namespace
@@ -70,11 +70,9 @@ std::span<const PlacedArt> Puppet::art() const
         std::vector<std::size_t> order = rig_.order;
         for (const Pose::Restack& change : pose_.restacks)
             restack(order, change.layer, change.other, change.above);
-        for (const std::size_t index : order) {
-            const Rig::Layer& layer = rig_.layers[index];
-            if (ArtPtr piece = layer.limb ? limbArt(index) : slotArt(index))
-                art_.push_back({std::move(piece), layer.limb ? Matrix{} : joints_[layer.joint]});
-        }
+        for (const std::size_t layer : order)
+            if (PlacedArt piece = rig_.layers[layer].limb ? limbArt(layer) : slotArt(layer); piece.art)
+                art_.push_back(std::move(piece));
     }
     return art_;
 }
@@ -147,36 +145,34 @@ Puppet::Spine Puppet::spineOf(std::size_t layer, Point end) const
     return {start, between(start, end, 0.5) + sideways * (bow * bend), end};
 }
 
-ArtPtr Puppet::limbArt(std::size_t layer) const
+PlacedArt Puppet::limbArt(std::size_t layer) const
 {
     const Rig::Limb& limb = *rig_.layers[layer].limb;
     const Argb color = rig_.limbColors.at(limb.color);
     const std::size_t leader = limb.along.value_or(layer);
     if (color == 0 || pose_.slots[layer] == "none" || pose_.slots[leader] == "none")
-        return nullptr;
+        return {};
 
     const Spine spine = spineOf(leader, joints_[rig_.layers[leader].limb->to].origin());
     const Point control = between(spine.from, spine.control, limb.part);
     const Point end = between(control, between(spine.control, spine.to, limb.part), limb.part);
-    const Tube tube{.from = coarse(spine.from),
-                    .control = coarse(control),
-                    .to = coarse(end),
+    const Tube tube{.control = coarse(control - spine.from),
+ .to = coarse(end - spine.from),
                     .width = limb.width,
                     .color = color,
                     .outlineWidth = outlineWidth,
                     .outlineColor = rig_.limbColors.at("ink"),
                     .openStart = limb.openStart,
                     .cutEnd = limb.cutEnd};
-    auto& [drawn, art] = tubes_[layer];
-    if (!art || drawn != tube)
-        art = rig_.store->graphics().tube(drawn = tube);
-    return art;
+    return {rig_.store->tube(tube), Matrix::translation(spine.from)};
 }
 
-ArtPtr Puppet::slotArt(std::size_t layer) const
+PlacedArt Puppet::slotArt(std::size_t layer) const
 {
     const auto value = pose_.slots.find(layer);
-    return value != pose_.slots.end() ? rig_.art(layer, value->second) : nullptr;
+    if (value == pose_.slots.end())
+        return {};
+    return {rig_.art(layer, value->second), joints_[rig_.layers[layer].joint]};
 }
 
 } // namespace sorabi

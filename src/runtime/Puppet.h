@@ -33,8 +33,8 @@ private:
     void choosePose() const;
     Matrix placeJoint(std::size_t joint) const;
     Spine spineOf(std::size_t limb, Point end) const;
-    ArtPtr limbArt(std::size_t layer) const;
-    ArtPtr slotArt(std::size_t layer) const;
+    PlacedArt limbArt(std::size_t layer) const;
+    PlacedArt slotArt(std::size_t layer) const;
 
     const Rig& rig_;
     const Acting* acting_ = nullptr;
@@ -48,7 +48,6 @@ private:
     mutable Pose pose_;
     mutable std::vector<Matrix> joints_;
     mutable std::vector<PlacedArt> art_;
-    mutable std::map<std::size_t, std::pair<Tube, ArtPtr>> tubes_;
 };
 
 } // namespace sorabi

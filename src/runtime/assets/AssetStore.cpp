@@ -171,6 +171,19 @@ ArtPtr AssetStore::drawing(const std::string& name, const Palette& palette)
     }
 }
 
+ArtPtr AssetStore::tube(const Tube& tube)
+{
+    constexpr std::size_t tubesPerGeneration = 500;
+    if (tubes_.size() >= tubesPerGeneration)
+        olderTubes_ = std::exchange(tubes_, {});
+    ArtPtr& art = tubes_[tube];
+    if (!art) {
+        const auto older = olderTubes_.find(tube);
+        art = older != olderTubes_.end() ? older->second : graphics_.tube(tube);
+    }
+    return art;
+}
+
 const Timeline* AssetStore::script(const std::string& name)
 {
     const auto block = scriptBlocks_.find(name);

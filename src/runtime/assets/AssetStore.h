@@ -23,6 +23,8 @@ public:
 
     const Timeline& timeline(const std::string& name);
     ArtPtr drawing(const std::string& name, const Palette& palette);
+    /// The same art for the same tube, for as long as it is in recent use.
+    ArtPtr tube(const Tube& tube);
     /// Null when the symbol has no row in the clip scripts.
     const Timeline* script(const std::string& name);
 
@@ -54,6 +56,8 @@ private:
     std::deque<Timeline> unnamed_;
     /// By their elements, so that puppets share the parts that they colour alike.
     std::unordered_map<std::string, ArtPtr> drawings_;
+    std::map<Tube, ArtPtr> tubes_;
+    std::map<Tube, ArtPtr> olderTubes_;
     std::set<std::string> beingCompiled_;
 };
 

@@ -8,9 +8,9 @@ namespace {
 
 Matrix snapped(const Matrix& matrix, const Rect& bounds)
 {
-    // A step this fine moves the art's furthest point by less than half a pixel.
+    // A step this fine moves the art's furthest point by no more than placing it on a whole pixel does.
     const double reach = std::max({1.0, -bounds.x, -bounds.y, bounds.right(), bounds.bottom()});
-    const double steps = std::exp2(std::ceil(std::log2(reach)) + 1);
+    const double steps = std::ceil(reach);
     const auto snap = [&](double value) { return std::round(value * steps) / steps; };
     return {snap(matrix.a), snap(matrix.b),        snap(matrix.c),
             snap(matrix.d), std::round(matrix.tx), std::round(matrix.ty)};

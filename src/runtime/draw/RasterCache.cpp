@@ -1,27 +1,36 @@
 #include "runtime/draw/RasterCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace sorabi {
 namespace {
 
-constexpr long budgetInScreens = 16;
+constexpr long budgetInScreens = 12;
 constexpr long smallestScreenArea = 640 * 1120;
+/// Art that covers more than this share of a screen is cut into tiles of the smaller share.
+constexpr double largeShare = 1.0 / 4;
+constexpr double tileShare = 1.0 / 6;
+/// What an entry weighs besides its pixels, in pixels.
+constexpr long bookkeeping = 64;
+constexpr int framesBetweenSweeps = 24;
 
-/// The raster less its soft edge, provided that all of that is opaque.
-PixelRect opaquePart(const Raster& raster)
+/// The raster less the soft edge of the whole art, provided that all of that is opaque.
+PixelRect opaquePart(const Raster& raster, const PixelRect& whole)
 {
     constexpr int edge = 4;
-    const PixelRect core{edge, edge, raster.place.width - 2 * edge, raster.place.height - 2 * edge};
-    if (core.empty())
-        return {};
-    for (int y = core.y; y < core.bottom(); ++y)
-        if (std::ranges::any_of(raster.pixels.row(y).subspan(edge, core.width),
-                                [](Argb p) { return p >> 24 != 255; }))
+    const PixelRect inside{whole.x + edge, whole.y + edge, whole.width - 2 * edge, whole.height - 2 * edge};
+    const PixelRect core = inside.intersected(raster.place);
+    for (int y = core.y; y < core.bottom(); ++y) {
+        const auto row = raster.pixels.row(y - raster.place.y).subspan(core.x - raster.place.x, core.width);
+        if (std::ranges::any_of(row, [](Argb pixel) { return pixel >> 24 != 255; }))
             return {};
-    return core.moved(raster.place.x, raster.place.y);
+    }
+    return core;
 }
+
+long weight(const Raster& raster) { return raster.pixels.rect().area() + bookkeeping; }
 
 } // namespace
 
@@ -31,54 +40,69 @@ void RasterCache::setScreenArea(long pixels)
     screenArea_ = std::max(pixels, smallestScreenArea);
 }
 
-const Raster* RasterCache::find(const ArtPtr& art, const Matrix& matrix)
+bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                        const std::function<void(const Raster&)>& visitor)
 {
-    const Key key{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
-    const Matrix linear{matrix.a, matrix.b, matrix.c, matrix.d};
-    const PixelRect place = PixelRect::around(linear.apply(art->bounds()));
-    const bool large = place.area() > screenArea_ / 4;
-    if (large)
-        largeNow_.push_back(key);
+    const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
+    const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
+    if (double(whole.area()) <= double(screenArea_) * largeShare) {
+        visitor(raster(art, view, whole, whole));
+        return true;
+    }
 
+    largeNow_.push_back(view);
+    if (isBeingZoomed(view))
+        return false;
+    const int side = int(std::sqrt(double(screenArea_) * tileShare));
+    const PixelRect wanted = area.intersected(whole);
+    for (int top = wanted.y - (wanted.y - whole.y) % side; top < wanted.bottom(); top += side)
+        for (int left = wanted.x - (wanted.x - whole.x) % side; left < wanted.right(); left += side)
+            visitor(raster(art, view, PixelRect{left, top, side, side}.intersected(whole), whole));
+    return true;
+}
+
+const Raster& RasterCache::raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole)
+{
+    const Key key{view, place.x, place.y};
     if (const auto found = index_.find(key); found != index_.end()) {
         if (!found->second->art.expired()) {
             entries_.splice(entries_.begin(), entries_, found->second);
-            return &entries_.front().raster;
+            return entries_.front().raster;
         }
         evict(found->second); // new art at a dead one's address
     }
-
-    const long budget = budgetInScreens * screenArea_;
-    if (place.area() > budget / 2 || (large && isBeingZoomed(key)))
-        return nullptr;
-    while (usedArea_ + place.area() > budget)
+    while (usedArea_ + place.area() > budgetInScreens * screenArea_)
         evict(std::prev(entries_.end()));
 
     Raster raster{Image(place.width, place.height), place};
-    art->paint(raster.pixels, Matrix::translation({double(-place.x), double(-place.y)}) * linear);
-    raster.opaque = opaquePart(raster);
-    usedArea_ += place.area();
+    art->paint(raster.pixels, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y)});
+    raster.opaque = opaquePart(raster, whole);
+    if (raster.pixels.isBlank())
+        raster.pixels = {};
+    usedArea_ += weight(raster);
     entries_.push_front({key, art, std::move(raster)});
     index_[key] = entries_.begin();
-    return &entries_.front().raster;
+    return entries_.front().raster;
 }
 
 void RasterCache::endFrame()
 {
     largeBefore_ = std::exchange(largeNow_, {});
+    if (++framesSinceSweep_ < framesBetweenSweeps)
+        return;
+    framesSinceSweep_ = 0;
     for (auto entry = entries_.begin(); entry != entries_.end();)
         entry = entry->art.expired() ? evict(entry) : std::next(entry);
 }
 
-bool RasterCache::isBeingZoomed(const Key& key) const
+bool RasterCache::isBeingZoomed(const View& view) const
 {
-    const auto sameArt = [&](const Key& other) { return std::get<0>(other) == std::get<0>(key); };
-    return std::ranges::any_of(largeBefore_, sameArt) && std::ranges::count(largeBefore_, key) == 0;
+    return std::ranges::count(largeBefore_, view.art, &View::art) > 0 && std::ranges::count(largeBefore_, view) == 0;
 }
 
 RasterCache::Entries::iterator RasterCache::evict(Entries::iterator entry)
 {
-    usedArea_ -= entry->raster.place.area();
+    usedArea_ -= weight(entry->raster);
     index_.erase(entry->key);
     return entries_.erase(entry);
 }

@@ -2,33 +2,47 @@
 
 #include "platform/Graphics.h"
 
+#include <functional>
 #include <list>
 #include <map>
-#include <tuple>
 
 namespace sorabi {
 
-/// Art turned into pixels at one scale and angle.
+/// Art turned into pixels at one scale and angle: all of a small piece, or one tile of a large one.
 struct Raster {
+    /// Empty when there is nothing to see.
     Image pixels;
     /// Where the pixels lie relative to the art's origin.
     PixelRect place;
-    /// A part of `place` that hides whatever is beneath it; empty for all but backdrops and covers.
+    /// A part of `place` that hides whatever is beneath it; empty for all but backdrops and panels.
     PixelRect opaque;
 };
 
-/// Keeps the most recently used rasters, within a budget that follows the size of the screen.
+/// Keeps the most recently used rasters, within a budget that follows the size of the screen. Large art is cut into
+/// tiles, so that only what comes into view is ever painted.
 class RasterCache {
 public:
     void setScreenArea(long pixels);
-    /// Null when the art is better painted afresh: it is huge, or it fills the screen and is being zoomed or
-    /// turned. The raster stays good until the next call.
-    const Raster* find(const ArtPtr& art, const Matrix& matrix);
+    /// Visits the rasters that make up `area` of the art, which is relative to its origin. Visits none and returns
+    /// false for large art that is being zoomed or turned, whose pixels would not be wanted again.
+    bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+               const std::function<void(const Raster&)>& visitor);
     /// Ends a frame, letting go of the rasters of art that no longer exists.
     void endFrame();
 
 private:
-    using Key = std::tuple<const Art*, double, double, double, double>;
+    struct View {
+        const Art* art;
+        double a, b, c, d;
+
+        friend auto operator<=>(const View&, const View&) = default;
+    };
+    struct Key {
+        View view;
+        int left, top;
+
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
     struct Entry {
         Key key;
         std::weak_ptr<const Art> art;
@@ -36,16 +50,18 @@ private:
     };
     using Entries = std::list<Entry>;
 
-    bool isBeingZoomed(const Key& key) const;
+    const Raster& raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole);
+    bool isBeingZoomed(const View& view) const;
     Entries::iterator evict(Entries::iterator entry);
 
     /// The most recently used comes first.
     Entries entries_;
     std::map<Key, Entries::iterator> index_;
-    std::vector<Key> largeNow_;
-    std::vector<Key> largeBefore_;
+    std::vector<View> largeNow_;
+    std::vector<View> largeBefore_;
     long screenArea_ = 0;
     long usedArea_ = 0;
+    int framesSinceSweep_ = 0;
 };
 
 } // namespace sorabi

@@ -1,5 +1,7 @@
 #include "runtime/draw/Renderer.h"
 
+#include <algorithm>
+
 namespace sorabi {
 namespace {
 
@@ -31,45 +33,61 @@ public:
         }
     }
 
-    /// Starts from the topmost item that hides the whole region, as a backdrop does, or else from the
-    /// background.
+    /// Starts from the topmost item that hides the whole region, as a backdrop does, or else from the background.
     void repaint(Image& screen, const PixelRect& region, Items items, Argb background)
     {
         std::vector<std::size_t> candidates;
         for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
             if (items[i].layerSize == 0 && items[i].alpha == 1 && items[i].area.intersected(region) == region)
                 candidates.push_back(i);
-        for (auto i = candidates.rbegin(); i != candidates.rend(); ++i) {
-            const DrawItem& item = items[*i];
-            const Raster* raster = cache_->find(item.art, item.matrix);
-            if (raster &&
-                raster->opaque.moved(int(item.matrix.tx), int(item.matrix.ty)).intersected(region) ==
-                    region) {
-                paintArt({screen}, region, item.art, item.matrix, 1, Blend::copy);
-                return paint({screen}, region, items.subspan(*i + 1));
-            }
-        }
-        screen.fill(region, background);
-        paint({screen}, region, items);
+        const auto base = std::find_if(candidates.rbegin(), candidates.rend(),
+                                       [&](std::size_t i) { return hides(items[i], region); });
+        if (base == candidates.rend())
+            screen.fill(region, background);
+        paint({screen}, region, items.subspan(base == candidates.rend() ? 0 : *base));
     }
 
 private:
+    static std::optional<Argb> uprightFlatColor(const Art& art, const Matrix& matrix)
+    {
+        return matrix.b == 0 && matrix.c == 0 ? art.flatColor() : std::nullopt;
+    }
+
+    bool hides(const DrawItem& item, const PixelRect& region)
+    {
+        if (const auto color = uprightFlatColor(*item.art, item.matrix))
+            return *color >> 24 == 255;
+        const PixelRect wanted = region.moved(-int(item.matrix.tx), -int(item.matrix.ty));
+        long hidden = 0;
+        cache_->visit(item.art, item.matrix, wanted,
+                      [&](const Raster& raster) { hidden += raster.opaque.intersected(wanted).area(); });
+        return hidden == wanted.area();
+    }
+
     void put(Sheet sheet, const PixelRect& area, const Sheet& source, double alpha, Blend mode)
     {
         graphics_.blend(sheet.pixels, area.moved(-sheet.x, -sheet.y), source.pixels, source.x - sheet.x,
                         source.y - sheet.y, alpha, mode);
     }
 
-    void paintArt(Sheet sheet, const PixelRect& area, const ArtPtr& art, const Matrix& matrix, double alpha,
-                  Blend mode)
+    void paintArt(Sheet sheet, const PixelRect& area, const ArtPtr& art, const Matrix& matrix, double alpha, Blend mode)
     {
-        if (const Raster* raster = cache_ ? cache_->find(art, matrix) : nullptr) {
-            const PixelRect place = raster->place.moved(int(matrix.tx) - sheet.x, int(matrix.ty) - sheet.y);
-            graphics_.blend(sheet.pixels, area.moved(-sheet.x, -sheet.y), raster->pixels, place.x, place.y,
-                            alpha, mode);
-        } else {
+        if (const auto color = uprightFlatColor(*art, matrix); color && mode == Blend::over)
+            return graphics_.wash(sheet.pixels, area.moved(-sheet.x, -sheet.y), *color, alpha);
+
+        const int originX = int(matrix.tx);
+        const int originY = int(matrix.ty);
+        const PixelRect wanted = area.moved(-originX, -originY);
+        const auto putDown = [&](const Raster& raster) {
+            const PixelRect part = raster.place.intersected(wanted);
+            const bool replaces = mode == Blend::over && alpha == 1 && raster.opaque.intersected(part) == part;
+            const int x = originX - sheet.x;
+            const int y = originY - sheet.y;
+            graphics_.blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x, raster.place.y + y,
+                            alpha, replaces ? Blend::copy : mode);
+        };
+        if (!cache_ || !cache_->visit(art, matrix, wanted, putDown))
             paintAfresh(sheet, area, *art, matrix, alpha, mode);
-        }
     }
 
     void paintAfresh(Sheet sheet, const PixelRect& area, const Art& art, const Matrix& matrix, double alpha,
