@@ -28,8 +28,7 @@ Argb unpremultiplied(Argb pixel)
 }
 
 Image::Image(int width, int height, Argb color)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(std::size_t(width_) * height_)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(std::size_t(width_) * height_)
 {
     if (color != 0)
         fill(rect(), color);
@@ -38,7 +37,8 @@ Image::Image(int width, int height, Argb color)
 bool Image::isBlank() const
 {
     // Every pixel equals the one before it, and the first is clear.
-    return pixels_.empty() || (pixels_.front() == 0 && std::equal(pixels_.begin() + 1, pixels_.end(), pixels_.begin()));
+    return pixels_.empty() ||
+           (pixels_.front() == 0 && std::equal(pixels_.begin() + 1, pixels_.end(), pixels_.begin()));
 }
 
 void Image::fill(const PixelRect& area, Argb color)

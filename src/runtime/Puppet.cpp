@@ -157,7 +157,7 @@ PlacedArt Puppet::limbArt(std::size_t layer) const
     const Point control = between(spine.from, spine.control, limb.part);
     const Point end = between(control, between(spine.control, spine.to, limb.part), limb.part);
     const Tube tube{.control = coarse(control - spine.from),
- .to = coarse(end - spine.from),
+                    .to = coarse(end - spine.from),
                     .width = limb.width,
                     .color = color,
                     .outlineWidth = outlineWidth,

@@ -30,7 +30,10 @@ PixelRect opaquePart(const Raster& raster, const PixelRect& whole)
     return core;
 }
 
-long weight(const Raster& raster) { return raster.pixels.rect().area() + bookkeeping; }
+long weight(const Raster& raster)
+{
+    return raster.pixels.rect().area() + bookkeeping;
+}
 
 } // namespace
 
@@ -61,7 +64,8 @@ bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect
     return true;
 }
 
-const Raster& RasterCache::raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole)
+const Raster& RasterCache::raster(const ArtPtr& art, const View& view, const PixelRect& place,
+                                  const PixelRect& whole)
 {
     const Key key{view, place.x, place.y};
     if (const auto found = index_.find(key); found != index_.end()) {
@@ -97,7 +101,8 @@ void RasterCache::endFrame()
 
 bool RasterCache::isBeingZoomed(const View& view) const
 {
-    return std::ranges::count(largeBefore_, view.art, &View::art) > 0 && std::ranges::count(largeBefore_, view) == 0;
+    return std::ranges::count(largeBefore_, view.art, &View::art) > 0 &&
+           std::ranges::count(largeBefore_, view) == 0;
 }
 
 RasterCache::Entries::iterator RasterCache::evict(Entries::iterator entry)

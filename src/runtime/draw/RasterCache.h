@@ -18,13 +18,13 @@ struct Raster {
     PixelRect opaque;
 };
 
-/// Keeps the most recently used rasters, within a budget that follows the size of the screen. Large art is cut into
-/// tiles, so that only what comes into view is ever painted.
+/// Keeps the most recently used rasters, within a budget that follows the size of the screen. Large art is
+/// cut into tiles, so that only what comes into view is ever painted.
 class RasterCache {
 public:
     void setScreenArea(long pixels);
-    /// Visits the rasters that make up `area` of the art, which is relative to its origin. Visits none and returns
-    /// false for large art that is being zoomed or turned, whose pixels would not be wanted again.
+    /// Visits the rasters that make up `area` of the art, which is relative to its origin. Visits none and
+    /// returns false for large art that is being zoomed or turned, whose pixels would not be wanted again.
     bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                const std::function<void(const Raster&)>& visitor);
     /// Ends a frame, letting go of the rasters of art that no longer exists.

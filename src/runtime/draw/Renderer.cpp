@@ -33,7 +33,8 @@ public:
         }
     }
 
-    /// Starts from the topmost item that hides the whole region, as a backdrop does, or else from the background.
+    /// Starts from the topmost item that hides the whole region, as a backdrop does, or else from the
+    /// background.
     void repaint(Image& screen, const PixelRect& region, Items items, Argb background)
     {
         std::vector<std::size_t> candidates;
@@ -70,7 +71,8 @@ private:
                         source.y - sheet.y, alpha, mode);
     }
 
-    void paintArt(Sheet sheet, const PixelRect& area, const ArtPtr& art, const Matrix& matrix, double alpha, Blend mode)
+    void paintArt(Sheet sheet, const PixelRect& area, const ArtPtr& art, const Matrix& matrix, double alpha,
+                  Blend mode)
     {
         if (const auto color = uprightFlatColor(*art, matrix); color && mode == Blend::over)
             return graphics_.wash(sheet.pixels, area.moved(-sheet.x, -sheet.y), *color, alpha);
@@ -80,11 +82,12 @@ private:
         const PixelRect wanted = area.moved(-originX, -originY);
         const auto putDown = [&](const Raster& raster) {
             const PixelRect part = raster.place.intersected(wanted);
-            const bool replaces = mode == Blend::over && alpha == 1 && raster.opaque.intersected(part) == part;
+            const bool replaces =
+                mode == Blend::over && alpha == 1 && raster.opaque.intersected(part) == part;
             const int x = originX - sheet.x;
             const int y = originY - sheet.y;
-            graphics_.blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x, raster.place.y + y,
-                            alpha, replaces ? Blend::copy : mode);
+            graphics_.blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x,
+                            raster.place.y + y, alpha, replaces ? Blend::copy : mode);
         };
         if (!cache_ || !cache_->visit(art, matrix, wanted, putDown))
             paintAfresh(sheet, area, *art, matrix, alpha, mode);
