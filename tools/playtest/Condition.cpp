@@ -65,14 +65,15 @@ public:
 private:
     std::function<json()> state(const std::string& field) const
     {
-        return [&console = console_, field] { return member(console.execute("state"), field); };
+        const std::string part = field.substr(0, field.find('.'));
+        return [&console = console_, field, part] { return member(console.execute("state " + part), field); };
     }
 
     /// Reads a PATH and looks at one thing that `find` says of it.
     std::function<json()> found(const std::string& field)
     {
         return [&console = console_, path = words_.word(), field] {
-            return member(console.execute("find " + path), field);
+            return member(console.execute(fmt::format("find {} {}", path, field)), field);
         };
     }
 
@@ -96,7 +97,7 @@ private:
     Condition scene()
     {
         const auto look = [&console = console_] {
-            const json now = console.execute("state");
+            const json now = console.execute("state scene");
             return now["changing"] == true ? json("a scene change") : now["scene"];
         };
         return equals(look, words_.word());
@@ -105,7 +106,7 @@ private:
     Condition popup()
     {
         const auto look = [&console = console_] {
-            const json now = console.execute("state");
+            const json now = console.execute("state popups");
             if (now["popups"].empty())
                 return json();
             const std::string front = now["popups"].back();

@@ -90,9 +90,23 @@ json away(Session& session, Words& words)
     return json::object();
 }
 
+std::vector<std::string> remainingWords(Words& words)
+{
+    std::vector<std::string> rest;
+    while (!words.empty())
+        rest.push_back(words.word());
+    return rest;
+}
+
+json state(Session& session, Words& words)
+{
+    return describeState(session, remainingWords(words));
+}
+
 json find(Session& session, Words& words)
 {
-    return describeObject(session.runtime(), resolve(session.main(), last(words.word(), words)));
+    DisplayObject* object = resolve(session.main(), words.word());
+    return describeObject(session.runtime(), object, remainingWords(words));
 }
 
 json tree(Session& session, Words& words)
@@ -170,7 +184,7 @@ json Console::execute(const std::string& line)
         {"away", away},
         {"restart", action([](Session& session) { session.restart(); })},
         {"stand-in", standIn},
-        {"state", question(describeState)},
+        {"state", state},
         {"find", find},
         {"tree", tree},
         {"symbol", symbol},

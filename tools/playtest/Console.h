@@ -18,6 +18,8 @@ public:
     /// Gives the members of the answer. Throws Failure.
     nlohmann::json execute(const std::string& line);
 
+    Session& session() const { return session_; }
+
 private:
     Session& session_;
 };

@@ -5,9 +5,12 @@
 #include "play/GameScene.h"
 #include "play/STAGE_BASE.h"
 #include "playtest/Session.h"
+#include "playtest/Words.h"
 #include "progress/Pro.h"
 #include "runtime/TextField.h"
 #include "runtime/assets/Timeline.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +155,7 @@ DisplayObject* resolve(Main& main, std::string_view path)
     return start && dot != path.npos ? start->find(path.substr(dot + 1)) : start;
 }
 
-json describeState(Session& session)
+json describeState(Session& session, const std::vector<std::string>& parts)
 {
     Main& main = session.main();
     const SceneController& scenes = main.sceneController();
@@ -161,29 +164,50 @@ json describeState(Session& session)
                {"scene", scene ? json(scene->name()) : json()},
                {"changing", scenes.loading().isShown()},
                {"paused", main.chudanFlg}};
-    addPopups(state, main);
-    addPlay(state, main);
-    addProgress(state, main);
+    const auto asked = [&](std::initializer_list<std::string_view> names) {
+        return parts.empty() ||
+               std::ranges::any_of(names, [&](auto name) { return std::ranges::count(parts, name); });
+    };
+    if (asked({"popups", "popupOpened"}))
+        addPopups(state, main);
+    if (asked({"stage", "ending"}))
+        addPlay(state, main);
+    if (asked({"stickers", "stageStates"}))
+        addProgress(state, main);
     return state;
 }
 
-json describeObject(Runtime& runtime, DisplayObject* object)
+json describeObject(Runtime& runtime, DisplayObject* object, const std::vector<std::string>& fields)
 {
     if (!object)
         return {{"exists", false}};
 
     const Clip* clip = object->asClip();
     const Rect bounds = object->worldBounds();
-    return {{"exists", true},
-            {"shown", object->isShown()},
-            {"alpha", object->alpha()},
-            {"frame", clip ? json(clip->currentFrame()) : json()},
-            {"frames", clip ? json(clip->totalFrames()) : json()},
-            {"label", clip && !clip->currentLabel().empty() ? json(clip->currentLabel()) : json()},
-            {"playing", clip && clip->isPlaying()},
-            {"text", textOf(*object)},
-            {"bounds", {bounds.x, bounds.y, bounds.width, bounds.height}},
-            {"point", pressPoint(runtime, *object)}};
+    json described{{"exists", true},
+                   {"shown", object->isShown()},
+                   {"alpha", object->alpha()},
+                   {"frame", clip ? json(clip->currentFrame()) : json()},
+                   {"frames", clip ? json(clip->totalFrames()) : json()},
+                   {"label", clip && !clip->currentLabel().empty() ? json(clip->currentLabel()) : json()},
+                   {"playing", clip && clip->isPlaying()},
+                   {"text", textOf(*object)},
+                   {"bounds", {bounds.x, bounds.y, bounds.width, bounds.height}}};
+    const auto asked = [&](std::string_view field) {
+        return fields.empty() || std::ranges::count(fields, field);
+    };
+    // Finding where a press lands tries the art pixel by pixel, which is most of a walkthrough's time.
+    if (asked("point"))
+        described["point"] = pressPoint(runtime, *object);
+    if (fields.empty())
+        return described;
+    json chosen{{"exists", true}};
+    for (const std::string& field : fields) {
+        if (!described.contains(field))
+            throw Failure(fmt::format("an object has no '{}'", field));
+        chosen[field] = described[field];
+    }
+    return chosen;
 }
 
 json describeTree(DisplayObject& object)

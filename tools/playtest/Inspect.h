@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorabi {
 class DisplayObject;
@@ -19,8 +21,11 @@ class Session;
 /// The object at a dotted path that starts from `root`, `scene`, `stage` or a popup's class name; or null.
 DisplayObject* resolve(Main& main, std::string_view path);
 
-nlohmann::json describeState(Session& session);
-nlohmann::json describeObject(Runtime& runtime, DisplayObject* object);
+/// Everything, or the members that are cheap to tell and the parts named, such as `popups` or `stage`.
+nlohmann::json describeState(Session& session, const std::vector<std::string>& parts = {});
+/// Everything, or only the fields named.
+nlohmann::json describeObject(Runtime& runtime, DisplayObject* object,
+                              const std::vector<std::string>& fields = {});
 nlohmann::json describeTree(DisplayObject& object);
 nlohmann::json describeSymbol(Library& library, std::string_view name);
 

@@ -1,5 +1,7 @@
 #include "playtest/Walkthrough.h"
 
+#include "playtest/Session.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -128,7 +130,7 @@ void Walkthrough::until(Words& words)
             return;
         if (ticks == patience)
             throw Failure(fmt::format("not so after {} ticks; saw {}", ticks, toLine(verdict.seen)));
-        console_.execute("tick");
+        advance(1);
     }
 }
 
@@ -177,7 +179,7 @@ void Walkthrough::press(Spot spot)
     listen();
     sinceAction_ = {};
     console_.execute(fmt::format("down {} {}", spot.x, spot.y));
-    console_.execute("tick");
+    advance(1);
 }
 
 void Walkthrough::slide(Spot from, Spot to)
@@ -187,16 +189,21 @@ void Walkthrough::slide(Spot from, Spot to)
         const double part = static_cast<double>(tick) / slideTicks;
         console_.execute(
             fmt::format("move {} {}", std::lerp(from.x, to.x, part), std::lerp(from.y, to.y, part)));
-        console_.execute("tick");
+        advance(1);
     }
-    console_.execute("tick"); // What follows the pointer is a frame behind it.
+    advance(1); // What follows the pointer is a frame behind it.
     release();
+}
+
+void Walkthrough::advance(int ticks)
+{
+    console_.session().tick(ticks);
 }
 
 void Walkthrough::release()
 {
     console_.execute("up");
-    console_.execute(fmt::format("tick {}", ticksAfterRelease));
+    advance(ticksAfterRelease);
 }
 
 void Walkthrough::listen()

@@ -40,6 +40,8 @@ private:
     void press(Spot spot);
     void slide(Spot from, Spot to);
     void release();
+    /// Ticks without the state that the console's `tick` answers with, which nobody here reads.
+    void advance(int ticks);
     void listen();
     nlohmann::json takeUnreported(nlohmann::json& list);
 
