@@ -9,6 +9,5 @@ target_link_libraries(masterdb PRIVATE SQLite::SQLite3)
 add_custom_command(OUTPUT ${master_database} COMMAND masterdb ${master_database} DEPENDS masterdb VERBATIM)
 add_custom_target(game_data ALL DEPENDS ${master_database})
 add_dependencies(sorabi_host game_data)
-install(FILES ${master_database} DESTINATION share/sorabi)
 
 set_property(SOURCE src/host/DesktopFiles.cpp PROPERTY COMPILE_DEFINITIONS SORABI_GAME_DATA_DIR="${game_data_dir}")

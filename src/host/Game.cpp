@@ -6,8 +6,8 @@
 namespace sorabi {
 
 Game::Game(const Machine& machine, const GameOptions& options, const SceneFactories& scenes)
-    : world_(machine.world), files_(options.dataDir, DesktopFiles::builtInstallDirectory()),
-      runtime_(machine.clock, graphics_, SORABI_ASSET_DIR)
+    : world_(machine.world), files_(options.dataDir, machine.folders.install),
+      runtime_(machine.clock, graphics_, machine.folders.assets)
 {
     const ScreenFacts screen = machine.system.screen();
     runtime_.resize(screen.width, screen.height);

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "host/CairoGraphics.h"
 #include "host/DesktopFiles.h"
+#include "host/GameFolders.h"
 #include "host/GameOptions.h"
 #include "host/GameScenes.h"
 #include "host/OutsideWorld.h"
@@ -17,6 +18,8 @@ struct Machine {
     Audio& audio;
     Clipboard& clipboard;
     OutsideWorld& world;
+    /// Where its own files are: the build tree's, unless an installed game says otherwise.
+    GameFolders folders = GameFolders::built();
 };
 
 /// One run of the game on this host, put together and started.

@@ -36,9 +36,15 @@ int play(const GameOptions& options)
     const PixelRect area = window.gameArea();
     SteadyClock clock;
     DesktopSystem system({.width = area.width, .height = area.height});
-    const auto audio = openAudio(SORABI_SOUND_DIR, clock);
+    const GameFolders folders = GameFolders::forThisProgram();
+    const auto audio = openAudio(folders.sounds, clock);
     OutsideWorld world({.http = {.caFile = options.caFile}});
-    Game game({.clock = clock, .system = system, .audio = *audio, .clipboard = window, .world = world},
+    Game game({.clock = clock,
+               .system = system,
+               .audio = *audio,
+               .clipboard = window,
+               .world = world,
+               .folders = folders},
               options);
 
     Runtime& runtime = game.runtime();
