@@ -1,0 +1,167 @@
+// Short by default; SORABI_ENDURANCE=N plays N runs of each stage, and SORABI_SEED=S replays the one that
+// a failure names.
+#include "support/GameFixture.h"
+#include "support/RandomPlayer.h"
+#include "support/SaveFolder.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace sorabi {
+namespace {
+
+using nlohmann::json;
+
+/// For each stage, a walkthrough under tests/walkthroughs that clears it.
+const std::map<int, std::string> clears{
+    {1, "01_INEMURI/clear.txt"}, {2, "02_NINZIN/clear.txt"},    {3, "03_YASAI/clear_after_retry.txt"},
+    {4, "04_CLEAN/clear.txt"},   {5, "05_BIRD/clear.txt"},      {6, "06_HAIR/clear.txt"},
+    {7, "07_SIGNAL/clear.txt"},  {8, "08_TEST/clear.txt"},      {9, "09_UKIWA/clear.txt"},
+    {10, "10_COFFEE/clear.txt"}, {11, "11_HOMEWORK/clear.txt"},
+};
+
+/// Runs that once went wrong, by stage.
+const std::multimap<int, std::uint64_t> rerun{
+    {4, 40004}, // It left the menu closing, where a press on its retry does nothing.
+};
+
+/// Random play per run, in frames: long enough to get items, open popups and reach endings.
+constexpr long framesOfPlay = 3000;
+
+/// The steps of the walkthrough from where the stage begins again after a retry. Sounds are left out,
+/// since a careless player may have turned them off.
+std::vector<std::string> stepsAfterRetry(const std::string& walkthrough)
+{
+    std::ifstream in(std::filesystem::path(SORABI_SOURCE_DIR) / "tests/walkthroughs" / walkthrough);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("play ") || line.starts_with("until scene GameScene")) {
+            lines.clear();
+            continue;
+        }
+        if (line.find(" sound ") == std::string::npos)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+struct RandomPlay : testing::TestWithParam<int> {
+    json state() { return game->run("state"); }
+
+    bool inStage()
+    {
+        const json now = state();
+        return now["scene"] == "GameScene" && now["stage"].is_object() && now["stage"]["no"] == GetParam();
+    }
+
+    /// A careless player may leave for the select screen or the next stage. He comes back.
+    void comeBack()
+    {
+        if (!inStage() && state()["changing"] == false) {
+            game->run(fmt::format("open {}", GetParam()));
+            game->run("until scene GameScene");
+        }
+    }
+
+    bool reachable(const std::string& path) { return !game->run("find " + path)["point"].is_null(); }
+
+    bool tapIfReachable(const std::string& path)
+    {
+        if (!reachable(path))
+            return false;
+        game->run("tap " + path);
+        return true;
+    }
+
+    /// What a player does to start the stage again from wherever it was left: dismisses what covers it,
+    /// waits out an ending, and retries from its result or from the menu.
+    /// Whether the curtain comes down soon after a press on a retry button.
+    bool startsAgain()
+    {
+        for (int tick = 0; tick < 48; ++tick, game->tick())
+            if (state()["changing"] == true)
+                return true;
+        return false;
+    }
+
+    void retry()
+    {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            comeBack();
+            const json now = state();
+            const std::string front = now["popups"].empty() ? "" : now["popups"].back().get<std::string>();
+            if (now["changing"] == true || !inStage() || (!front.empty() && now["popupOpened"] == false)) {
+                game->tick(12);
+                continue;
+            }
+            if (front.empty() && tapIfReachable("scene.headerMC.menuBtn"))
+                continue; // Its menu opens.
+            if ((front == "ResultPop" && tapIfReachable("ResultPop._dialogMC.resultMC._retryBtn")) ||
+                (front == "MenuPop" && tapIfReachable("MenuPop._in.retryBtn"))) {
+                if (startsAgain())
+                    return;
+                continue;
+            }
+            if (!test::dismissOne(game->session, game->player, attempt))
+                game->tick(12);
+        }
+        FAIL() << "found no way to retry; state " << playtest::toLine(state());
+    }
+
+    void clear()
+    {
+        game->run("until scene GameScene");
+        game->run("until step play");
+        for (const std::string& line : stepsAfterRetry(clears.at(GetParam()))) {
+            try {
+                if (!playtest::Words(line).empty())
+                    game->run(line);
+            } catch (const playtest::Failure& failure) {
+                FAIL() << line << ": " << failure.what();
+            }
+        }
+        EXPECT_EQ(state()["ending"]["tag"], "CLEAR");
+    }
+
+    std::optional<GameFixture> game;
+};
+
+TEST_P(RandomPlay, NeverCrashesAndCanAlwaysBeCleared)
+{
+    std::vector<std::uint64_t> seeds;
+    for (int run = 0; run < test::enduranceRounds(1); ++run)
+        seeds.push_back(10'000 * static_cast<std::uint64_t>(GetParam()) + static_cast<std::uint64_t>(run));
+    for (auto [found, end] = rerun.equal_range(GetParam()); found != end; ++found)
+        seeds.push_back(found->second);
+    if (std::getenv("SORABI_SEED"))
+        seeds = {test::seedOr(0)};
+
+    for (const std::uint64_t seed : seeds) {
+        SCOPED_TRACE(fmt::format("seed {}; replay with SORABI_SEED={}", seed, seed));
+        game.emplace(playtest::SessionOptions{.seed = seed});
+        test::RandomPlayer player(game->session, seed, {.leavesForLong = false});
+        try {
+            game->run(fmt::format("play {}", GetParam()));
+            while (player.frames() < framesOfPlay) {
+                player.act();
+                comeBack();
+            }
+            retry();
+        } catch (const playtest::Failure& failure) {
+            FAIL() << "after " << player.frames() << " frames: " << failure.what();
+        }
+        if (HasFatalFailure())
+            return;
+        clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, RandomPlay, testing::Range(1, 12),
+                         [](const testing::TestParamInfo<int>& stage) {
+                             return fmt::format("Stage{:02}", stage.param);
+                         });
+
+} // namespace
+} // namespace sorabi
