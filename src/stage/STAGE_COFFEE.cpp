@@ -292,6 +292,7 @@ private:
         bad3_after.child("normal_CD").setVisible(normal_CD.visible());
         bad3_after.clip("normal_CDplayer").gotoAndStop(normal_CDplayer.currentFrame());
         bad3_after.child("nui").setVisible(bad3_sorabi.child("nui").visible());
+        bad3_after.child("eyemask").setVisible(bad3_sorabi.child("eyemask").visible());
     }
 
     void SE() override
