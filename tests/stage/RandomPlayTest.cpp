@@ -25,6 +25,7 @@ const std::map<int, std::string> clears{
 /// Runs that once went wrong, by stage.
 const std::multimap<int, std::uint64_t> rerun{
     {4, 40004}, // It left the menu closing, where a press on its retry does nothing.
+    {5, 50001}, // It left an advertisement over a result that was still opening.
 };
 
 /// Random play per run, in frames: long enough to get items, open popups and reach endings.
@@ -88,11 +89,15 @@ struct RandomPlay : testing::TestWithParam<int> {
 
     void retry()
     {
+        int waits = 0;
         for (int attempt = 0; attempt < 200; ++attempt) {
             comeBack();
             const json now = state();
             const std::string front = now["popups"].empty() ? "" : now["popups"].back().get<std::string>();
-            if (now["changing"] == true || !inStage() || (!front.empty() && now["popupOpened"] == false)) {
+            // A popup that is still opening or closing takes no taps, unless something else, such as an
+            // advertisement, keeps it from going on.
+            const bool moving = !front.empty() && now["popupOpened"] == false;
+            if (now["changing"] == true || !inStage() || (moving && ++waits % 5 != 0)) {
                 game->tick(12);
                 continue;
             }
