@@ -180,6 +180,7 @@ private:
             hide(normal_kokona);
             MovieClipStert(bad3_sleep);
         } else {
+            hide(kokona_tap); // the clear's own coconut floats on in its place
             MovieClipStert(clear_chara);
         }
     }
