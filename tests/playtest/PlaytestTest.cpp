@@ -1,5 +1,9 @@
 #include "support/GameFixture.h"
 
+#include "host/TemporaryFolder.h"
+
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 namespace sorabi {
@@ -20,6 +24,7 @@ TEST_F(Playtest, StepsFailWhenTheyDoNotHold)
                              "expect items 1",
                              "expect item 1",
                              "expect sticker 2",
+                             "expect stickers 1 2",
                              "expect shown stage.clear_chara",
                              "expect exists stage.nobody",
                              "expect tappable stage.atari_zentai",
@@ -42,7 +47,8 @@ TEST_F(Playtest, MalformedLinesFailAndChangeNothing)
     const json before = run("state");
     for (const char* line :
          {"dance", "tick -1", "tick 1.5", "tick 1 2", "down 1", "down nan 1", "open 0", "open 33", "away -1",
-          "tree nowhere", "until", "expect luck", "shot /no/such/folder/a.png"})
+          "tree nowhere", "until", "expect luck", "shot /no/such/folder/a.png", "skip ads", "choose",
+          "include /no/such/folder/a.txt"})
         EXPECT_THROW(run(line), Failure) << line;
     EXPECT_EQ(run("state"), before);
 }
@@ -60,6 +66,39 @@ TEST_F(Playtest, APressPointAvoidsWhatCoversTheObject)
     cover.setPosition({});
     cover.setScale(100);
     EXPECT_THROW(run("tap stage.atari_slp"), Failure);
+}
+
+TEST_F(Playtest, TheSelectScreenIsPagedAndAStageChosenByTaps)
+{
+    steps({"play 2", "tap scene.headerMC.menuBtn", "until popup MenuPop", "tap MenuPop._in.stageBtn",
+           "until scene SelectScene"});
+    EXPECT_THROW(run("choose 9"), Failure); // locked, on the second page
+    run("expect shown scene.stages.page2");
+    run("tick 1500"); // long enough idle for the advertisement overlay
+    run("expect shown root.Main.InterAdMC");
+    EXPECT_THROW(run("choose 2"), Failure);
+    run("skip adverts");
+    run("choose 2");
+    run("expect not shown root.Main.InterAdMC");
+    steps({"until scene GameScene", "expect state stage.no 2", "expect stickers 1"});
+}
+
+TEST_F(Playtest, AnIncludedFileReachesItsStagesOnlyFromTheSelectScreen)
+{
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "inner");
+    std::ofstream(folder.path() / "outer.txt") << "# the title is up\ninclude inner/play.txt\n";
+    std::ofstream(folder.path() / "inner" / "play.txt") << "play 1\n";
+    try {
+        player.run(folder.path() / "outer.txt");
+        ADD_FAILURE() << "an included play went past the title";
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("outer.txt:2: include inner/play.txt: "));
+        EXPECT_THAT(failure.what(),
+                    testing::HasSubstr("play.txt:1: play 1: not so after 1440 ticks; saw \"TitleScene\""));
+    }
+    run("expect scene TitleScene");
+    run("play 1"); // outside the include, as before
 }
 
 TEST(PlaytestRuns, TheSameCommandsGiveTheSameRunWhateverIsAsked)

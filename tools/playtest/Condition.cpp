@@ -48,12 +48,13 @@ public:
     Condition parse()
     {
         static const std::map<std::string, Condition (Parser::*)()> kinds{
-            {"not", &Parser::negation}, {"scene", &Parser::scene},       {"popup", &Parser::popup},
-            {"step", &Parser::step},    {"ending", &Parser::ending},     {"items", &Parser::items},
-            {"item", &Parser::item},    {"sticker", &Parser::sticker},   {"state", &Parser::anyState},
-            {"shown", &Parser::shown},  {"tappable", &Parser::tappable}, {"playing", &Parser::playing},
-            {"frame", &Parser::frame},  {"label", &Parser::label},       {"text", &Parser::text},
-            {"sound", &Parser::sound},  {"call", &Parser::call},         {"exists", &Parser::exists},
+            {"not", &Parser::negation},    {"scene", &Parser::scene},     {"popup", &Parser::popup},
+            {"step", &Parser::step},       {"ending", &Parser::ending},   {"items", &Parser::items},
+            {"item", &Parser::item},       {"sticker", &Parser::sticker}, {"stickers", &Parser::stickers},
+            {"state", &Parser::anyState},  {"shown", &Parser::shown},     {"tappable", &Parser::tappable},
+            {"playing", &Parser::playing}, {"frame", &Parser::frame},     {"label", &Parser::label},
+            {"text", &Parser::text},       {"sound", &Parser::sound},     {"call", &Parser::call},
+            {"exists", &Parser::exists},
         };
         const std::string name = words_.word();
         const auto kind = kinds.find(name);
@@ -115,7 +116,8 @@ private:
         return equals(look, textOrNone(words_.word()));
     }
 
-    Condition items()
+    /// Exactly these numbers, in this order, or `none`.
+    Condition numbers(const std::string& field)
     {
         json wanted = json::array();
         if (!words_.accept("none")) {
@@ -123,7 +125,7 @@ private:
                 wanted.push_back(words_.count());
             while (words_.atNumber());
         }
-        return equals(state("stage.items"), wanted);
+        return equals(state(field), wanted);
     }
 
     Condition anyState()
@@ -148,6 +150,8 @@ private:
     }
 
     Condition ending() { return equals(state("ending.tag"), textOrNone(words_.word())); }
+    Condition items() { return numbers("stage.items"); }
+    Condition stickers() { return numbers("stickers"); }
     Condition item() { return listed("stage.items"); }
     Condition sticker() { return listed("stickers"); }
     Condition exists() { return equals(found("exists"), true); }

@@ -1,6 +1,8 @@
 #include "playtest/Walkthrough.h"
 
+#include "menu/PageMC.h"
 #include "playtest/Session.h"
+#include "progress/Pro.h"
 
 #include <fmt/format.h>
 
@@ -23,14 +25,62 @@ constexpr int ticksAfterRelease = 2;
 // A dragged item rides above the finger, and is dropped where it is drawn.
 constexpr double itemLift = 50;
 
+constexpr const char* selectPages = "scene.stages";
+constexpr const char* resultStageButton = "ResultPop._dialogMC.resultMC._stageBtn";
+// The closing buttons of the advertisements that a scene change, a long idle or a return brings.
+constexpr const char* advertCloseButtons[] = {"root.Max_AdLayer.Max_VIDEO_AD.closeButton",
+                                              "root.Main.InterAdMC.close_btn"};
+
+/// Sets a variable for as long as it lives.
+template <class Value>
+class Setting {
+public:
+    Setting(Value& variable, Value value)
+        : variable_(variable), before_(std::exchange(variable, std::move(value)))
+    {
+    }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+    ~Setting() { variable_ = std::move(before_); }
+
+private:
+    Value& variable_;
+    Value before_;
+};
+
+const json* childNamed(const json& node, const std::string& name)
+{
+    if (!node.contains("children"))
+        return nullptr;
+    const json& children = node["children"];
+    const auto found = std::find_if(children.begin(), children.end(),
+                                    [&](const json& child) { return child["name"] == name; });
+    return found == children.end() ? nullptr : &*found;
+}
+
+/// Follows dotted names down the tree; null where they lead nowhere.
+const json* descendant(const json& node, const std::string& path)
+{
+    const json* at = &node;
+    for (std::size_t start = 0; at && start <= path.size();) {
+        const std::size_t end = std::min(path.find('.', start), path.size());
+        at = childNamed(*at, path.substr(start, end - start));
+        start = end + 1;
+    }
+    return at;
+}
+
 } // namespace
 
 json Walkthrough::execute(const std::string& line)
 {
     static const std::map<std::string, void (Walkthrough::*)(Words&)> steps{
-        {"play", &Walkthrough::play},     {"tap", &Walkthrough::tap},     {"take", &Walkthrough::take},
-        {"drag", &Walkthrough::drag},     {"swipe", &Walkthrough::swipe}, {"until", &Walkthrough::until},
-        {"expect", &Walkthrough::expect},
+        {"play", &Walkthrough::play},     {"tap", &Walkthrough::tap},
+        {"take", &Walkthrough::take},     {"drag", &Walkthrough::drag},
+        {"swipe", &Walkthrough::swipe},   {"until", &Walkthrough::until},
+        {"expect", &Walkthrough::expect}, {"include", &Walkthrough::include},
+        {"choose", &Walkthrough::choose}, {"leave", &Walkthrough::leave},
+        {"skip", &Walkthrough::skip},
     };
 
     Words words(line);
@@ -42,6 +92,12 @@ json Walkthrough::execute(const std::string& line)
                                 : json{{"calls", takeUnreported(unreported_.calls)}};
     }
 
+    if (verb == "open" && byPointer_) {
+        const int stage = words.count();
+        words.finish();
+        chooseStage(stage);
+        return console_.execute("state");
+    }
     const auto step = steps.find(verb);
     if (step == steps.end())
         return console_.execute(line);
@@ -55,6 +111,7 @@ void Walkthrough::run(const std::filesystem::path& script)
     if (!in)
         throw Failure(fmt::format("cannot read {}", script.string()));
 
+    const Setting folder(folder_, script.parent_path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         try {
@@ -70,7 +127,10 @@ void Walkthrough::play(Words& words)
 {
     const int stage = words.count();
     words.finish();
-    console_.execute(fmt::format("open {}", stage));
+    if (byPointer_)
+        chooseStage(stage);
+    else
+        console_.execute(fmt::format("open {}", stage));
     execute("until scene GameScene");
     execute("until step play");
 }
@@ -124,6 +184,7 @@ void Walkthrough::until(Words& words)
     words.finish();
 
     for (int ticks = 0;; ++ticks) {
+        closeAdverts();
         listen();
         const Verdict verdict = condition();
         if (verdict.holds)
@@ -141,6 +202,146 @@ void Walkthrough::expect(Words& words)
     listen();
     if (const Verdict verdict = condition(); !verdict.holds)
         throw Failure(fmt::format("not so; saw {}", toLine(verdict.seen)));
+}
+
+void Walkthrough::include(Words& words)
+{
+    const std::filesystem::path script = folder_ / words.word();
+    words.finish();
+    const Setting byPointer(byPointer_, true);
+    run(script);
+}
+
+void Walkthrough::choose(Words& words)
+{
+    const int stage = words.count();
+    words.finish();
+    chooseStage(stage);
+}
+
+void Walkthrough::leave(Words& words)
+{
+    words.finish();
+    execute(fmt::format("until tappable {}", resultStageButton));
+    execute(fmt::format("tap {}", resultStageButton));
+    execute("until scene SelectScene");
+    // What the select screen shows first, stamps and unlocks, takes no taps; a prompt is for the walkthrough.
+    const std::string page = fmt::format("{}.page{}", selectPages, shownPage());
+    for (int ticks = 0; !pressReaches(page); ++ticks) {
+        if (promptOpen())
+            return;
+        if (ticks == defaultPatience)
+            throw Failure("the select screen takes no taps");
+        advance(1);
+        closeAdverts();
+    }
+}
+
+void Walkthrough::skip(Words& words)
+{
+    if (words.word() != "adverts")
+        throw Failure("only adverts can be skipped");
+    words.finish();
+    skippingAdverts_ = true;
+}
+
+// As a player does: pages with the arrows until the stage's frame is in sight, taps it once to pick it and
+// again to start it, and waits for whatever the select screen shows first (stamps, unlocks) to be over.
+void Walkthrough::chooseStage(int stageNo)
+{
+    execute("until scene SelectScene");
+    const auto [page, frame] = stageFrame(stageNo);
+    for (int shown = shownPage(); shown != page; shown = shownPage()) {
+        const std::string arrow = page > shown ? "scene._footerMC._rightBtn" : "scene._footerMC._leftBtn";
+        awaitPress(arrow);
+        execute("tap " + arrow);
+        execute(fmt::format("until not shown {}.page{}", selectPages, shown));
+    }
+
+    const std::string zone = frame + "._hanteiMC";
+    for (int taps = 0; taps < 2 && console_.execute("state scene")["scene"] == "SelectScene"; ++taps) {
+        awaitPress(zone);
+        execute("tap " + zone);
+        if (console_.execute("state scene")["changing"] == true)
+            return;
+    }
+    throw Failure(fmt::format("stage {} does not start: it is locked", stageNo));
+}
+
+std::pair<int, std::string> Walkthrough::stageFrame(int stageNo)
+{
+    const json pages = console_.execute(fmt::format("tree {}", selectPages));
+    for (int page = 1; page <= PageMC::PAGE_MAX; ++page) {
+        for (int position = 1; position <= Pro::HITOWAKU_MAX; ++position) {
+            const std::string frame = fmt::format("page{}.stageContainer{}", page, position);
+            const json* container = descendant(pages, frame);
+            const json* number = descendant(pages, frame + "._dialogMC._stageNoMC._stageNoTxt");
+            if (container && number && (*container)["visible"] == true &&
+                (*number)["text"] == std::to_string(stageNo))
+                return {page, fmt::format("{}.{}", selectPages, frame)};
+        }
+    }
+    throw Failure(fmt::format("the select screen has no frame for stage {}", stageNo));
+}
+
+/// The page in sight, once any slide is over.
+int Walkthrough::shownPage()
+{
+    for (int ticks = 0; ticks <= defaultPatience; ++ticks) {
+        std::vector<int> shown;
+        for (int page = 1; page <= PageMC::PAGE_MAX; ++page)
+            if (console_.execute(fmt::format("find {}.page{} shown", selectPages, page))["shown"] == true)
+                shown.push_back(page);
+        if (shown.size() == 1)
+            return shown.front();
+        advance(1);
+    }
+    throw Failure("the select screen shows no single page");
+}
+
+/// Waits until a press reaches PATH. A prompt in the way ends it, for the walkthrough to answer.
+void Walkthrough::awaitPress(const std::string& path)
+{
+    for (int ticks = 0;; ++ticks) {
+        closeAdverts();
+        if (pressReaches(path))
+            return;
+        if (const auto prompt = promptOpen())
+            throw Failure(fmt::format("{} is in the way of {}", *prompt, path));
+        if (ticks == defaultPatience)
+            throw Failure(fmt::format("no press reaches {} after {} ticks", path, ticks));
+        advance(1);
+    }
+}
+
+bool Walkthrough::pressReaches(const std::string& path)
+{
+    return !console_.execute(fmt::format("find {} point", path))["point"].is_null();
+}
+
+std::optional<std::string> Walkthrough::promptOpen()
+{
+    const json now = console_.execute("state popups");
+    if (now["popups"].empty() || now["popupOpened"] != true)
+        return std::nullopt;
+    return now["popups"].back().get<std::string>();
+}
+
+void Walkthrough::closeAdverts()
+{
+    if (!skippingAdverts_)
+        return;
+    for (const char* button : advertCloseButtons) {
+        const json point = console_.execute(fmt::format("find {} point", button))["point"];
+        if (point.is_null())
+            continue;
+        // Not a player's action of the walkthrough's own: what it listens for since its last press stays.
+        listen();
+        console_.execute(fmt::format("down {} {}", point[0].get<double>(), point[1].get<double>()));
+        advance(1);
+        console_.execute("up");
+        advance(ticksAfterRelease);
+    }
 }
 
 json Walkthrough::find(const std::string& path)

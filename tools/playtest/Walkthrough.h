@@ -4,6 +4,7 @@
 #include "playtest/Console.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace sorabi::playtest {
@@ -13,7 +14,11 @@ namespace sorabi::playtest {
 /// place on screen does the job.
 class Walkthrough {
 public:
-    explicit Walkthrough(Console& console) : console_(console) {}
+    /// An `include` outside any file reads its file relative to the folder.
+    explicit Walkthrough(Console& console, std::filesystem::path folder = {})
+        : console_(console), folder_(std::move(folder))
+    {
+    }
 
     /// Runs one line and gives its answer. Throws Failure.
     nlohmann::json execute(const std::string& line);
@@ -33,6 +38,20 @@ private:
     void swipe(Words& words);
     void until(Words& words);
     void expect(Words& words);
+    void include(Words& words);
+    void choose(Words& words);
+    void leave(Words& words);
+    void skip(Words& words);
+
+    void chooseStage(int stageNo);
+    /// The page and the path of the stage's frame on the select screen.
+    std::pair<int, std::string> stageFrame(int stageNo);
+    int shownPage();
+    void awaitPress(const std::string& path);
+    bool pressReaches(const std::string& path);
+    /// The name of a popup that stands open.
+    std::optional<std::string> promptOpen();
+    void closeAdverts();
 
     nlohmann::json find(const std::string& path);
     Spot pressSpot(Words& words);
@@ -46,6 +65,9 @@ private:
     nlohmann::json takeUnreported(nlohmann::json& list);
 
     Console& console_;
+    std::filesystem::path folder_;
+    bool byPointer_ = false;       ///< Inside an `include`, which reaches its stages from the select screen.
+    bool skippingAdverts_ = false; ///< Closes each advertisement as soon as it takes a press.
     Echoes sinceAction_;
     Echoes unreported_; ///< Listening empties the console's lists, which a later `sounds` or `calls` is owed.
 };

@@ -33,7 +33,7 @@ int play(SessionOptions options, const std::string& script)
 
     Session session(std::move(options));
     Console console(session);
-    Walkthrough player(console);
+    Walkthrough player(console, std::filesystem::path(script).parent_path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (Words(line).empty())
