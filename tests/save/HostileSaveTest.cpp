@@ -101,9 +101,16 @@ TEST_F(HostileSave, TheGameStartsOnItAndShowsEveryScreenWithValuesItKnows)
 {
     const SaveData good = gameSave();
     ASSERT_TRUE(good.contains("stageStatArr"));
-    const int rounds = std::getenv("SORABI_SEED") ? 1 : test::enduranceRounds(4);
-    for (int round = 1; round <= rounds; ++round) {
-        const std::uint64_t seed = test::seedOr(static_cast<std::uint64_t>(round));
+    // After the seeded rounds, those that once went wrong: 111 opened the prompts of a finished game, whose
+    // buttons are the player's answers.
+    std::vector<std::uint64_t> seeds;
+    for (int round = 1; round <= test::enduranceRounds(4); ++round)
+        seeds.push_back(static_cast<std::uint64_t>(round));
+    seeds.push_back(111);
+    if (std::getenv("SORABI_SEED"))
+        seeds = {test::seedOr(0)};
+
+    for (const std::uint64_t seed : seeds) {
         SCOPED_TRACE(fmt::format("seed {}; replay with SORABI_SEED={}", seed, seed));
         HostileValues hostile(seed);
         write(hostile.spoil(good));

@@ -259,17 +259,25 @@ bool dismissOne(playtest::Session& session, playtest::Walkthrough& player, int t
 {
     static const std::set<std::string> dismissals{"closeBtn",  "_closeBtn",     "okBtn",
                                                   "close_btn", "stoppedButton", "cancelButton"};
-    std::vector<std::string> pressable;
-    const auto gather = [&](auto& self, const DisplayObject& object, const std::string& path) -> void {
+    // Failing those, any answer to a popup's question, such as its OK.
+    std::vector<std::string> closing;
+    std::vector<std::string> answering;
+    const auto gather = [&](auto& self, const DisplayObject& object, const std::string& path,
+                            bool inPopup) -> void {
         if (!object.visible())
             return;
-        if (dismissals.contains(object.name()) && !player.execute("find " + path)["point"].is_null())
-            pressable.push_back(path);
+        const std::string& name = object.name();
+        std::vector<std::string>* list = dismissals.contains(name)                               ? &closing
+                                         : inPopup && (isTarget(object) || endsWith(name, "OK")) ? &answering
+                                                                                                 : nullptr;
+        if (list && !player.execute("find " + path)["point"].is_null())
+            list->push_back(path);
         for (const auto& child : object.children())
             if (!child->name().empty())
-                self(self, *child, path + "." + child->name());
+                self(self, *child, path + "." + child->name(), inPopup || endsWith(child->name(), "Pop"));
     };
-    gather(gather, session.runtime().root(), "root");
+    gather(gather, session.runtime().root(), "root", false);
+    const std::vector<std::string>& pressable = closing.empty() ? answering : closing;
     if (pressable.empty())
         return false;
     player.execute("tap " + pressable[static_cast<std::size_t>(turn) % pressable.size()]);

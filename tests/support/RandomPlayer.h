@@ -69,8 +69,9 @@ private:
     std::set<std::string> seen_;
 };
 
-/// Taps one of the shown buttons that close a popup, a video or an advertisement: the n-th, in turn, of those
-/// that a press reaches, since one of them may do nothing. False where a press reaches none.
+/// Taps one of the shown buttons that close a popup, a video or an advertisement, or else one that answers a
+/// popup: the n-th, in turn, of those that a press reaches, since one of them may do nothing. False where a
+/// press reaches none.
 bool dismissOne(playtest::Session& session, playtest::Walkthrough& player, int turn);
 
 /// Taps the object once a press reaches it, dismissing whatever covers it meanwhile. False if it stays out
