@@ -1,10 +1,11 @@
 // Finds the frames that screenshots of the game's window show. The same game runs here on the virtual clock,
 // from a new save, through the steps given; each frame is drawn at the window's size and compared with every
 // screenshot. A screenshot matches the frame that it differs least from, and must differ from it in hardly a
-// pixel. Screenshots are given in the order that they were taken, so their frames must come in that order
-// too: the window then played the same clips, frame by frame, as playtest does.
+// pixel, or in no more than the share given. Screenshots are given in the order that they were taken, so
+// their frames must come in that order too: the window then played the same clips, frame by frame, as
+// playtest does.
 //
-// usage: window_frames --size WxH --frames N [--step LINE]... [PLAYTEST_FLAG]... SHOT.png...
+// usage: window_frames --size WxH --frames N [--share S] [--step LINE]... [PLAYTEST_FLAG]... SHOT.png...
 // Prints a line a screenshot: its frame, how many pixels differ, and the scene on that frame.
 
 #include "playtest/Console.h"
@@ -29,7 +30,7 @@ namespace {
 /// Of 255: what rounding can take away from a channel on the way to the screen and back.
 constexpr int channelTolerance = 8;
 /// A small piece drawn a frame late would differ in more.
-constexpr double differingShare = 0.001;
+constexpr double exactShare = 0.001;
 
 struct Shot {
     std::string file;
@@ -75,7 +76,7 @@ std::string describeScene(Session& session)
     return text;
 }
 
-int match(SessionOptions options, const std::vector<std::string>& steps, long frames,
+int match(SessionOptions options, const std::vector<std::string>& steps, long frames, double share,
           const std::vector<std::string>& files)
 {
     std::vector<Shot> shots;
@@ -116,7 +117,7 @@ int match(SessionOptions options, const std::vector<std::string>& steps, long fr
     for (const Shot& shot : shots) {
         std::cout << fmt::format("{}: frame {}, {} of {} pixels differ, {}\n", shot.file, shot.bestFrame,
                                  shot.bestDiffering, pixels, shot.bestScene);
-        if (shot.bestDiffering > pixels * differingShare) {
+        if (shot.bestDiffering > pixels * share) {
             std::cout << fmt::format("{} shows no frame of the first {}\n", shot.file, frames);
             status = 1;
         } else if (shot.bestFrame <= previous) {
@@ -135,6 +136,7 @@ int main(int argc, char** argv)
     SessionOptions options;
     std::vector<std::string> steps;
     long frames = 0;
+    double share = exactShare;
     std::vector<std::string> files;
 
     CLI::App program{"Finds the frames of the game that screenshots of its window show."};
@@ -142,11 +144,12 @@ int main(int argc, char** argv)
     program.add_option("--step", steps, "A walkthrough's line, run before the first frame")
         ->allow_extra_args(false);
     program.add_option("--frames", frames, "How many frames after the steps to compare")->required();
+    program.add_option("--share", share, "Of the pixels, how many may differ")->capture_default_str();
     program.add_option("shots", files, "PNG files, in the order that they were taken")->required();
     CLI11_PARSE(program, argc, argv);
 
     try {
-        return match(std::move(options), steps, frames, files);
+        return match(std::move(options), steps, frames, share, files);
     } catch (const std::exception& error) {
         std::cerr << "window_frames: " << error.what() << '\n';
         return 2;

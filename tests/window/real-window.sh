@@ -81,7 +81,10 @@ frames_of() {
     return "$status"
 }
 
-# The title, drawn as playtest draws it, once its curtain has gone and the start button takes a click.
+# The title, drawn as playtest draws it, once its curtain has gone and the start button takes a click. A slow
+# machine can keep the first scene behind its curtain for a frame-rate check a few frames longer than playtest,
+# whose clock never lags. The clips that the title starts when the curtain lifts, such as the logo's arrival,
+# are then that far behind the others, so here a few pixels in a hundred may differ.
 deadline=$(later 20)
 while :; do
     before "$deadline" || fail "the title was not ready within 20 s"
@@ -91,11 +94,13 @@ while :; do
         sleep 0.2
         continue
     fi
-    frames_of "$started" "$scratch/title.png" || fail "the window's title is not the title that playtest draws"
+    frames_of "$started" --share 0.05 "$scratch/title.png" ||
+        fail "the window's title is not the title that playtest draws"
     grep -q ': frame .*, TitleScene$' "$scratch/frames.txt" && break
     sleep 0.2
 done
 echo "the title shows $colours colours"
+sleep 0.5 # for the frames that the window may be behind
 
 # The start button's place in the title's layout, in design units, and in the window as Window.cpp maps them.
 read -r design_x design_y < <(sed -nE 's/^\s*_startBtn = \S+ at ([0-9.]+),([0-9.]+).*/\1 \2/p' "$title_clip")
@@ -113,7 +118,8 @@ xdotool mousemove --window "$window" "$click_x" "$click_y" click 1
 clicked=$(now)
 
 # Two pictures of the first stage, half a second apart, once its curtain has gone: both frames that playtest
-# draws after the same click, in that order.
+# draws after the same click, in that order. All the stage's clips start together, however long the change
+# waited for the frame rate, so these must be the same to the pixel.
 sleep 4
 steps=(--step "until scene TitleScene" --step "tap scene._titleMC._startBtn")
 deadline=$(later 20)
