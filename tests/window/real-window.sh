@@ -59,8 +59,8 @@ data=$scratch/data
 game_pid=$!
 started=$(now)
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1) ||
-    fail "no window appeared within 20 s"
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1) ||
+    fail "no window appeared within 10 s"
 eval "$(xdotool getwindowgeometry --shell "$window")" # WIDTH and HEIGHT
 echo "window $window on display $DISPLAY: ${WIDTH}x$HEIGHT on a 720x1000 screen"
 # The game's shape, 640 x 1120, to the pixel.
@@ -68,13 +68,13 @@ awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { d = w * 1120 - h * 640; exit !(d <= 11
     fail "a window of ${WIDTH}x$HEIGHT does not have the game's shape"
 
 shoot() {
-    timeout 10 import -window "$window" "$1" || fail "cannot take a screenshot of the window"
+    timeout 5 import -window "$window" "$1" || fail "cannot take a screenshot of the window"
 }
 # Which of the game's frames the screenshots show, after the steps given as --step options.
 frames_of() {
     local since=$1
     shift
-    timeout 60 "$window_frames" --size "${WIDTH}x$HEIGHT" --frames "$(frames_since "$since")" "$@" \
+    timeout 20 "$window_frames" --size "${WIDTH}x$HEIGHT" --frames "$(frames_since "$since")" "$@" \
         2>"$scratch/frames.log" | tee "$scratch/frames.txt"
     local status=${PIPESTATUS[0]}
     ((status != 2)) || fail "window_frames: $(cat "$scratch/frames.log")"
@@ -85,9 +85,9 @@ frames_of() {
 # machine can keep the first scene behind its curtain for a frame-rate check a few frames longer than playtest,
 # whose clock never lags. The clips that the title starts when the curtain lifts, such as the logo's arrival,
 # are then that far behind the others, so here a few pixels in a hundred may differ.
-deadline=$(later 20)
+deadline=$(later 10)
 while :; do
-    before "$deadline" || fail "the title was not ready within 20 s"
+    before "$deadline" || fail "the title was not ready within 10 s"
     shoot "$scratch/title.png"
     colours=$(identify -format %k "$scratch/title.png")
     if ((colours < 1000)); then # not drawn yet
@@ -122,9 +122,9 @@ clicked=$(now)
 # waited for the frame rate, so these must be the same to the pixel.
 sleep 4
 steps=(--step "until scene TitleScene" --step "tap scene._titleMC._startBtn")
-deadline=$(later 20)
+deadline=$(later 10)
 while :; do
-    before "$deadline" || fail "the first stage did not come within 24 s of the click"
+    before "$deadline" || fail "the first stage did not come within 14 s of the click"
     shoot "$scratch/stage1.png"
     sleep 0.5
     shoot "$scratch/stage2.png"
@@ -136,9 +136,9 @@ done
 close_window_status=0
 "$close_window" "$window" || close_window_status=$?
 ((close_window_status == 0)) || fail "cannot ask the window to close"
-deadline=$(later 15)
+deadline=$(later 10)
 while kill -0 "$game_pid" 2>/dev/null; do
-    before "$deadline" || fail "the game was still running 15 s after its window was asked to close"
+    before "$deadline" || fail "the game was still running 10 s after its window was asked to close"
     sleep 0.1
 done
 status=0
