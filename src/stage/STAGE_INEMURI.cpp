@@ -21,6 +21,7 @@ private:
     Clip& tap_chara = SetMovieClip("tap_chara");
     Clip& tap_tish = SetMovieClip("tap_tish");
     Clip& clear_chara = SetMovieClip("clear_chara");
+    Clip& mask_off = SetMovieClip("mask_off");
     Clip& yubi1 = SetMovieClip("yubi1");
     Clip& yubi2 = SetMovieClip("yubi2");
     Clip& yubi3 = SetMovieClip("yubi3");
@@ -78,7 +79,7 @@ private:
         if (!op_chara.visible())
             return;
         hide(op_chara, atari_slp);
-        MovieClipStert(tap_chara);
+        MovieClipStert(tap_chara, mask_off);
         if (teaching()) {
             hide(atari_tish, tutorial1MC, yubi1);
             teach(Lesson::tapBox);
