@@ -110,8 +110,10 @@ private:
             beginBadEnding(3, bad3_chara).lasts(13s);
         else if (sweet)
             beginBadEnding(2, bad2_chara).lasts(9s);
-        else
+        else {
+            bad1_chara.child("dropped_apple").setVisible(chara_apple.visible()); // startled, he lets it fall
             beginBadEnding(1, bad1_chara).lasts(8s);
+        }
     }
 
     bool dropCheck(const Drop& drop) override
@@ -130,6 +132,8 @@ private:
             return true;
         }
         if (drop.item == plush && drop.on(atari_mix)) {
+            for (const char* part : {"apple", "apple_whirl", "apple_juice"}) // the apple goes round with it
+                bad4_chara.child(part).setVisible(appleIn.visible());
             hide(op_chara, appleIn);
             beginBadEnding(4, bad4_chara).lasts(6s);
             playSE("SE_PYUI");
