@@ -12,6 +12,12 @@ namespace sorabi {
 STAGE_BASE::STAGE_BASE(Main& application, std::string_view layout)
     : Clip(application.library(), layout), main(application), pro(application.pro())
 {
+    // What the clips sound is heard with the tick, beside the sounds that taps and rules make. Under a popup
+    // the stage is not ticked, and its clips are silent as well.
+    listenForSounds([this](const Clip&, std::string_view sound) {
+        if (!allStopFlg)
+            frameSounds_.emplace_back(sound);
+    });
 }
 
 STAGE_BASE::~STAGE_BASE() = default;
@@ -75,6 +81,8 @@ void STAGE_BASE::play_loop()
     const int tapKey = std::exchange(hiteventKey, 0);
     mcMove();
     runStep(tapKey);
+    for (const std::string& sound : std::exchange(frameSounds_, {}))
+        STAGE_BASE::soundControl(sound);
     SE();
     if (inEnding() && !leftPlay_)
         leavePlay();

@@ -292,6 +292,7 @@ private:
     bool allStopFlg = false;
     Ending ending_;
     std::set<const Clip*> endsReported_;
+    std::vector<std::string> frameSounds_; ///< Sounded by the clips since the last tick.
     bool leftPlay_ = false;
     bool coverHasRisen_ = false;
     int ticks_ = 0;

@@ -186,6 +186,16 @@ void Clip::recast(std::size_t index, int appearance)
             return;
     }
     addChildAt(performer.object, placeFor(index));
+    // Its first frame was entered before it had a listener above it.
+    soundAppearance(*performer.object);
+}
+
+void Clip::soundAppearance(const DisplayObject& object)
+{
+    if (const auto* clip = dynamic_cast<const Clip*>(&object))
+        clip->sound();
+    for (const auto& child : object.children())
+        soundAppearance(*child);
 }
 
 std::size_t Clip::placeFor(std::size_t actor) const
@@ -242,11 +252,28 @@ void Clip::runActions()
     actionsDue_ = false;
     const int frame = frame_;
     const auto keepAlive = weak_from_this().lock(); // an action may take the clip off its parent
+    sound();
     for (auto [action, end] = timeline_.actions.equal_range(frame); action != end; ++action)
         run(action->second);
     for (auto script = scripts_.lower_bound(frame); script != scripts_.end() && script->first == frame;
          ++script)
         script->second();
+}
+
+void Clip::sound() const
+{
+    const auto [first, last] = timeline_.sounds.equal_range(frame_);
+    if (first == last)
+        return;
+    for (const DisplayObject* object = this; object; object = object->parent()) {
+        if (!object->visible())
+            return;
+        if (const auto* clip = dynamic_cast<const Clip*>(object); clip && clip->soundListener_) {
+            for (auto entry = first; entry != last; ++entry)
+                clip->soundListener_(*this, entry->second);
+            return;
+        }
+    }
 }
 
 void Clip::run(const FrameAction& action)

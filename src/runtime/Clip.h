@@ -46,6 +46,12 @@ public:
     /// Runs `script` whenever the playhead enters the frame from now on, after the symbol's own actions.
     void addFrameScript(int frame, std::function<void()> script);
 
+    /// Hears the sounds that the timelines of this clip and of everything inside it name on the frames that
+    /// they enter, while the sounding clip and its ancestors are shown. The nearest listener hears them; a
+    /// clip with none above it is silent.
+    using SoundListener = std::function<void(const Clip& source, std::string_view sound)>;
+    void listenForSounds(SoundListener listener) { soundListener_ = std::move(listener); }
+
     // The rest serves the runtime.
 
     /// A puppet or a plain clip, as the timeline asks.
@@ -82,10 +88,13 @@ private:
     void applyOrder();
     void runActions();
     void run(const FrameAction& action);
+    void sound() const;
+    static void soundAppearance(const DisplayObject& object);
 
     const Timeline& timeline_;
     std::vector<Performer> performers_;
     std::multimap<int, std::function<void()>> scripts_;
+    SoundListener soundListener_;
     int frame_ = 1;
     bool playing_ = true;
     bool pinned_ = false;

@@ -117,23 +117,6 @@ private:
         return true;
     }
 
-    void SE() override
-    {
-        if (animStat == STEP_TAIKI)
-            cues(op_chara, {{"SE_SLEEP", {27}}});
-        cues(tap_tish, {{"SE_SHYU", {2}}});
-        shownCues(tap_chara, {{"SE_SHYU", {2}}, {"SE_SLEEP", {35}}});
-        cues(clear_chara, {
-                              {"SE_CUTE", {25, 33, 41, 52, 60}},
-                              {"SE_KATAKATA", {46}},
-                              {"SE_PUYON", {111}},
-                              {"SE_BISI", {117}},
-                              {"SE_WARAU", {150}},
-                              {"SE_PYUI", {171, 235}},
-                              {"SE_HO", {203}},
-                          });
-    }
-
     // The tutorial: a panel explains each move, and a pointer shows it if the player hesitates.
 
     bool teaching() const { return tutoStep != Lesson::none; }

@@ -23,11 +23,18 @@ std::unique_ptr<System> makeSystem(const SessionOptions& options)
 
 Session::Session(SessionOptions options)
     : options_(std::move(options)), system_(makeSystem(options_)),
-      audio_(SORABI_SOUND_DIR, clock_, [this](const std::string& name) { sounds_.push_back(name); }),
+      audio_(SORABI_SOUND_DIR, clock_,
+             [this](const std::string& name) {
+                 sounds_.push_back(name);
+                 if (soundLog_.is_open())
+                     soundLog_ << ticks_ << ' ' << name << '\n';
+             }),
       world_({.phone = options_.phone,
               .scripted = true,
               .http = {.caFile = options_.game.caFile, .patience = serverPatience}})
 {
+    if (!options_.soundLog.empty())
+        soundLog_.open(options_.soundLog);
     for (const std::string& instruction : options_.standIns)
         world_.instructStandIn(instruction);
     if (options_.game.dataDir.empty())

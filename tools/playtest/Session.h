@@ -8,6 +8,7 @@
 #include "platform/System.h"
 
 #include <cstdint>
+#include <fstream>
 
 namespace sorabi::playtest {
 
@@ -20,6 +21,8 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     /// How the stand-ins for a phone's services answer, each as "NAME=MOOD".
     std::vector<std::string> standIns = {};
+    /// Where to write each sound as it starts, a line of its tick and its name, for comparing two builds.
+    std::filesystem::path soundLog = {};
     /// Tests of the application frame put their own scenes here.
     SceneFactories scenes = gameScenes();
 };
@@ -65,6 +68,7 @@ private:
     VirtualClock clock_;
     std::unique_ptr<System> system_;
     std::vector<std::string> sounds_;
+    std::ofstream soundLog_;
     SilentAudio audio_;
     MemoryClipboard clipboard_;
     OutsideWorld world_;

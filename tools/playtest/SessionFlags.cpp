@@ -29,6 +29,7 @@ void addSessionFlags(CLI::App& program, SessionOptions& options)
     program.add_option_function<std::string>("--device", setDevice, "What the machine poses as")
         ->check(CLI::IsMember(devices));
     program.add_option("--seed", options.seed, "Of every random number")->capture_default_str();
+    program.add_option("--sound-log", options.soundLog, "Writes each sound as it starts: its tick and name");
     program.add_option("--stand-in", options.standIns, "How a phone's service answers, as push=refuse")
         ->type_name("NAME=MOOD")
         ->allow_extra_args(false);

@@ -73,6 +73,8 @@ private:
             drop(words);
         } else if (words.accept("label")) {
             label(words, ranges);
+        } else if (words.accept("sound")) {
+            sound(words, ranges);
         } else if (const auto action = FrameAction::read(words)) {
             for (const int frame : singleFrames(words, ranges))
                 if (depth_ == 0)
@@ -98,7 +100,7 @@ private:
     static std::vector<int> singleFrames(const Words& words, const std::vector<FrameRange>& ranges)
     {
         if (ranges.empty() || !std::ranges::all_of(ranges, &FrameRange::isInstant))
-            words.fail("a label or an action needs a single frame");
+            words.fail("a label, a sound or an action needs a single frame");
         std::vector<int> frames;
         for (const FrameRange& range : ranges)
             frames.push_back(range.first);
@@ -144,6 +146,18 @@ private:
         for (const int frame : singleFrames(words, ranges))
             if (frame >= 1 && frame <= play_.frames && !play_.labels.emplace(frame, text).second)
                 words.fail(fmt::format("frame {} has a label already", frame));
+    }
+
+    void sound(Words& words, const std::vector<FrameRange>& ranges)
+    {
+        std::vector<std::string> names;
+        do
+            names.push_back(words.word());
+        while (!words.done());
+        for (const int frame : singleFrames(words, ranges))
+            if (frame >= 1 && frame <= play_.frames)
+                for (const std::string& name : names)
+                    play_.sounds.emplace(frame, name);
     }
 
     Screenplay& play_;

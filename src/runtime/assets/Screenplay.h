@@ -23,6 +23,8 @@ struct Screenplay {
     std::vector<Declaration> declarations;
     std::vector<Key> keys;
     std::map<int, std::string> labels;
+    /// What is heard as the playhead enters a frame, in the order written.
+    std::multimap<int, std::string> sounds;
     std::multimap<int, FrameAction> actions;
 };
 

@@ -92,6 +92,9 @@ struct Timeline {
     /// The actors, bottom first.
     Steps<std::vector<std::size_t>> order;
     std::map<int, std::string> labels;
+    /// The sounds due as the playhead enters a frame: effect and music names as a stage's sound handling
+    /// takes them ("SE_PON", "STOP_SE_PON", "BGM_MAIN").
+    std::multimap<int, std::string> sounds;
     std::multimap<int, FrameAction> actions;
     /// The names of its children on any frame, in the order in which they are declared.
     std::vector<std::string> childNames;

@@ -81,8 +81,11 @@ public:
     Timeline compile() &&
     {
         Screenplay play = readScreenplay(block_, store_);
-        timeline_ = {
-            .name = block_.name, .frames = play.frames, .labels = play.labels, .actions = play.actions};
+        timeline_ = {.name = block_.name,
+                     .frames = play.frames,
+                     .labels = play.labels,
+                     .sounds = play.sounds,
+                     .actions = play.actions};
         readKeys(declareActors(play));
         for (std::size_t actor = 0; actor < roles_.size(); ++actor)
             listAppearances(actor);
