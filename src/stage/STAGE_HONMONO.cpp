@@ -1,7 +1,7 @@
-// Which one is real? The hero has dozed off on a bench in the zoo's koala house, among a stone koala, a stuffed
-// one up the gum tree, a koala robot and the keeper, who cannot tell them apart. The real koala dozes beside
-// the hero: give the hero the stone koala's sprig of gum leaves and it comes to him for it, once the robot,
-// which would go after the leaves as well, has been switched off.
+// Which one is real? The hero has dozed off on a bench in the zoo's koala house, among a stone koala, a
+// stuffed one up the gum tree, a koala robot and the keeper, who cannot tell them apart. The real koala dozes
+// beside the hero: give the hero the stone koala's sprig of gum leaves and it comes to him for it, once the
+// robot, which would go after the leaves as well, has been switched off.
 
 #include "play/STAGE_BASE.h"
 
@@ -80,8 +80,8 @@ private:
         case treeTop:
         case treeTrunk: // the shaken tree drops its stuffed koala on the hero
             playSE("SE_NOTICE");
-            hide(key == treeTop ? hitArea_ningyou_tree_top : hitArea_ningyou_tree_miki, nuigurumi, openingAnim,
-                 koaraTapAnim);
+            hide(key == treeTop ? hitArea_ningyou_tree_top : hitArea_ningyou_tree_miki, nuigurumi,
+                 openingAnim, koaraTapAnim);
             beginBadEnding(plushFalls, bad3Anim).endsBeforeLast(22);
             break;
         case robot:
