@@ -155,6 +155,10 @@ await_exit "asked to close"
 last_stage=$(sqlite3 "$data/sorabiDB.db" "SELECT value FROM etc_data_sorabi WHERE key = 'lastStageNo'")
 [[ $last_stage == 1 ]] || fail "the save has the last stage as '$last_stage', not 1"
 echo "closed with status 0; the save has stage 1 as the last played"
+# Nothing went wrong that a player could act on, and what a desktop lacks by nature is no warning.
+if [[ -s $scratch/game.log ]]; then
+    fail "a first run printed at the default level: $(head -n 5 "$scratch/game.log")"
+fi
 
 # A window that another client destroys ends the game as closing it does, with the save written.
 "$game" --data-dir "$data" >"$scratch/game.log" 2>&1 &
