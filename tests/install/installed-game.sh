@@ -34,11 +34,11 @@ cd "$scratch/elsewhere"
 version=$("$prefix/bin/sorabi" --version) || fail "--version failed"
 [[ $version =~ ^Sorabi\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version said \"$version\""
 
-# play LOG: runs the installed game until the title has been reached, or it has quit, or 60 seconds have
-# passed, then a second more; stops it with SIGTERM and gives its exit status.
+# play LOG: runs the installed game, with every line of its log, until the title has been reached, or it has
+# quit, or 60 seconds have passed, then a second more; stops it with SIGTERM and gives its exit status.
 play() {
     local log=$1 status=0
-    "$prefix/bin/sorabi" --data-dir "$scratch/save" 2>"$log" &
+    "$prefix/bin/sorabi" --verbose --data-dir "$scratch/save" 2>"$log" &
     local game=$!
     for ((tenth = 0; tenth < 600; ++tenth)); do
         grep -q 'TitleScene' "$log" && break
