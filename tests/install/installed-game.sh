@@ -15,8 +15,9 @@ fail() {
 
 "$cmake" --install "$build" --prefix "$prefix" >"$scratch/install.log" || { cat "$scratch/install.log"; fail "install"; }
 
+metainfo=share/metainfo/jp.sorabi.Sorabi.metainfo.xml
 for file in share/applications/sorabi.desktop share/icons/hicolor/scalable/apps/sorabi.svg \
-    share/icons/hicolor/256x256/apps/sorabi.png; do
+    share/icons/hicolor/256x256/apps/sorabi.png "$metainfo"; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
 if command -v desktop-file-validate >/dev/null; then
@@ -24,6 +25,11 @@ if command -v desktop-file-validate >/dev/null; then
 else
     echo "desktop-file-validate is missing: the desktop entry goes unchecked"
 fi
+# What a software centre reads; its screenshots are on the web, which a test does not reach.
+command -v appstreamcli >/dev/null || fail "appstreamcli is missing: tools/scripts/install-packages.sh installs it"
+appstreamcli validate --no-net "$prefix/$metainfo" >"$scratch/metainfo.log" ||
+    { cat "$scratch/metainfo.log"; fail "the metainfo file is invalid"; }
+grep -q '<image>https://' "$prefix/$metainfo" || fail "the metainfo file has no screenshots"
 
 # Nothing of the user's: neither settings nor saves.
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/config XDG_DATA_HOME=$scratch/home/data
