@@ -19,7 +19,7 @@ const std::map<int, std::string> clears{
     {1, "01_INEMURI/clear.txt"}, {2, "02_NINZIN/clear.txt"},    {3, "03_YASAI/clear_after_retry.txt"},
     {4, "04_CLEAN/clear.txt"},   {5, "05_BIRD/clear.txt"},      {6, "06_HAIR/clear.txt"},
     {7, "07_SIGNAL/clear.txt"},  {8, "08_TEST/clear.txt"},      {9, "09_UKIWA/clear.txt"},
-    {10, "10_COFFEE/clear.txt"}, {11, "11_HOMEWORK/clear.txt"},
+    {10, "10_COFFEE/clear.txt"}, {11, "11_HOMEWORK/clear.txt"}, {13, "13_KAITEKI/clear.txt"},
 };
 
 /// Runs that once went wrong, by stage.
@@ -163,7 +163,15 @@ TEST_P(RandomPlay, NeverCrashesAndCanAlwaysBeCleared)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, RandomPlay, testing::Range(1, 12),
+std::vector<int> stagesWithAClear()
+{
+    std::vector<int> stages;
+    for (const auto& [stage, walkthrough] : clears)
+        stages.push_back(stage);
+    return stages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, RandomPlay, testing::ValuesIn(stagesWithAClear()),
                          [](const testing::TestParamInfo<int>& stage) {
                              return fmt::format("Stage{:02}", stage.param);
                          });
