@@ -54,7 +54,7 @@ private:
         fadeMng.emplace(clip("fade"));
     }
 
-    // There is no opening: the ride is under way as soon as the title call has been.
+    // There is no opening: the ride is under way as soon as the title call is over.
     void openingStep() override
     {
         if (!openingDue(haikei))
@@ -114,45 +114,39 @@ private:
     {
         if (isMoving)
             return false;
-        switch (drop.item) {
-        case pacifier:
-            return drop.on(swipeArea_woman) && calmTheBaby();
-        case tapioca:
-            return drop.on(swipeArea_debu) && coolTheMan();
-        case eyeMask:
-            if (!isDebuMoved && drop.on(swipeArea_sleep))
-                return maskWhileWedged();
-            if (isDebuMoved && drop.on(swipeArea_sleep_moved))
-                return maskWhileStretchedOut();
+        if (drop.item == pacifier && drop.on(swipeArea_woman))
+            calmTheBaby();
+        else if (drop.item == tapioca && drop.on(swipeArea_debu))
+            coolTheMan();
+        else if (drop.item == eyeMask && !isDebuMoved && drop.on(swipeArea_sleep))
+            maskWhileWedged();
+        else if (drop.item == eyeMask && isDebuMoved && drop.on(swipeArea_sleep_moved))
+            maskWhileStretchedOut();
+        else
             return false;
-        }
-        return false;
+        playSE("SE_NOTICE");
+        return true;
     }
 
-    bool calmTheBaby()
+    void calmTheBaby()
     {
         isMoving = true;
         hide(swipeArea_woman, women);
-        playSE("SE_NOTICE");
         MovieClipStert(osyaburiAnim);
-        return true;
     }
 
-    // He drinks it down, and goes off for another: the hero has the seat to himself.
-    bool coolTheMan()
+    // He drinks it down and goes off for another, and the hero has the seat to himself.
+    void coolTheMan()
     {
         isMoving = true;
         hide(swipeArea_debu, swipeArea_sleep, normal_debu, openingAnim);
-        playSE("SE_NOTICE");
         MovieClipStert(debuAnim);
-        return true;
     }
 
     // The curtain does not matter yet: with the man beside him, he is crushed before the sun can burn him.
-    bool maskWhileWedged()
+    void maskWhileWedged()
     {
         hide(swipeArea_sleep, openingAnim, debuAnim);
-        playSE("SE_NOTICE");
         if (!isOsyaburiMoved) {
             hide(women);
             beginBadEnding(babyCries, bad1Anim1).endsBeforeLast(24);
@@ -160,13 +154,11 @@ private:
             hide(normal_debu);
             beginBadEnding(manLeansOn, bad2Anim).fadesTo(bad2Anim_after, 6).endsBeforeLast(38);
         }
-        return true;
     }
 
-    bool maskWhileStretchedOut()
+    void maskWhileStretchedOut()
     {
         hide(swipeArea_sleep_moved, debuAnim);
-        playSE("SE_NOTICE");
         if (!isOsyaburiMoved) {
             hide(women);
             beginBadEnding(babyCries, bad1Anim2).endsBeforeLast(24);
@@ -175,7 +167,6 @@ private:
         } else {
             beginClear(clearAnim).fadesTo(clearAnim_after, 6).endsBeforeLast(15);
         }
-        return true;
     }
 };
 
