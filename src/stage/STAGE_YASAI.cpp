@@ -141,49 +141,6 @@ private:
         }
         return false;
     }
-
-    void SE() override
-    {
-        cues(op_chara, {{"SE_PAKA", {45}}, {"SE_BISI", {69}}, {"SE_KYORO", {98, 108}}, {"SE_PYUI", {122}}});
-        cues(chara_ningyo, {{"SE_SLEEP", {26}}});
-        cues(chara_apple, {{"SE_LOOP", {28}}, {"SE_GAN", {74}}});
-
-        watchedMixingCues(bad1_chara);
-        cues(bad1_chara, {{"SE_DOKIN", {124}}, {"SE_NIGERU", {145}}});
-        watchedMixingCues(bad2_chara);
-        cues(bad2_chara,
-             {{"SE_DOKIN", {130}}, {"SE_KACHI", {151}}, {"STOP_SE_MIX", {151}}, {"SE_NIGERU", {151}}});
-        cues(bad4_chara, {
-                             {"SE_PAKA", {18}},
-                             {"SE_KACHI", {44}},
-                             {"SE_MIX", {44}},
-                             {"SE_DOKA", {78}},
-                             {"SE_HYOI", {78}},
-                             {"STOP_SE_MIX", {78}},
-                             {"SE_DORO", {93}},
-                             {"SE_KATAKATA", {116}},
-                         });
-        secretMixingCues(bad3_chara);
-        cues(bad3_chara, {{"SE_NIOI", {187}}, {"SE_BISI", {212}}, {"SE_GASI", {260}}});
-        secretMixingCues(clear_chara);
-        cues(clear_chara, {{"SE_PI", {199, 212}}, {"SE_NOMU", {232, 244, 256}}, {"SE_KIRAKIRA", {276}}});
-    }
-
-    void watchedMixingCues(const Clip& ending)
-    {
-        cues(ending, {{"SE_PYUI", {43}}, {"SE_PI", {62, 68, 74, 80}}, {"SE_KACHI", {89}}, {"SE_MIX", {89}}});
-    }
-
-    void secretMixingCues(const Clip& ending)
-    {
-        cues(ending, {
-                         {"SE_KACHI", {56, 100}},
-                         {"SE_MIX", {56}},
-                         {"STOP_SE_MIX", {100}},
-                         {"SE_PYUI", {129, 139}},
-                         {"SE_PAN", {159}},
-                     });
-    }
 };
 
 } // namespace
