@@ -81,8 +81,10 @@ void STAGE_BASE::play_loop()
     const int tapKey = std::exchange(hiteventKey, 0);
     mcMove();
     runStep(tapKey);
+    // The tick that ends the ending silences the clips: the result is on its way.
     for (const std::string& sound : std::exchange(frameSounds_, {}))
-        STAGE_BASE::soundControl(sound);
+        if (!playIsOver())
+            STAGE_BASE::soundControl(sound);
     SE();
     if (inEnding() && !leftPlay_)
         leavePlay();

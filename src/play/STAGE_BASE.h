@@ -281,6 +281,10 @@ private:
     void runEnding();
     Ending& beginEnding(Step step, Clip* clip);
     bool inEnding() const { return animStat == STEP_CLEAR || animStat == STEP_BAD; }
+    bool playIsOver() const
+    {
+        return animStat == STEP_CLEAR_RESULT || animStat == STEP_BAD_RESULT || animStat == STEP_END;
+    }
     void leavePlay();
     void pauseTree(DisplayObject& object);
     void mcMove();
