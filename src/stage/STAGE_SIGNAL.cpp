@@ -180,47 +180,16 @@ private:
     void sleepThroughGreen()
     {
         coverFade(bad1_chara, bad1_after);
+        // Hours later, the street is empty and quiet.
         if (fadeIs(FADE_MODE_RETURN)) {
             stopSE("SE_CAR_IDLE");
             stopSE("SE_CAR_MOVE");
+            hide(yellowCar, redCar, track);
         }
         if (fadeIs(FADE_MODE_ANIMSTART))
             playSE("SE_CHIME");
-        if (bad1_chara.currentFrame() >= redAgainFrame)
+        if (bad1_chara.currentFrame() >= redAgainFrame && !bad1_after.visible())
             keepTrafficGoing();
-    }
-
-    void SE() override
-    {
-        shownCues(op_chara, {
-                                {"SE_SLEEP", {41, 196}},
-                                {"SE_KAKKO", {openingGreenFrame}},
-                                {"SE_PI", {159, 175}},
-                                {"SE_KARAKARA", {222}},
-                            });
-        shownCues(bad1_after, {{"SE_PYUI", {13}}, {"SE_PI", {40, 56}}, {"SE_HATENA", {69}}});
-        shownCues(normal_tap_dog, {{"SE_PYUI", {6}}});
-        shownCues(boll_swipe, {{"SE_DOG", {22, 48}}, {"SE_PAN", {48}}});
-        shownCues(clear_chara, {
-                                   {"SE_HYOI", {32, 53}},
-                                   {"SE_PYUI", {68}},
-                                   {"SE_WALK", {104}},
-                                   {"SE_KARAKARA", {104}},
-                               });
-        shownCues(bad1_chara, {{"SE_KARAKARA", {8}}});
-        shownCues(bad2_chara, {
-                                  {"SE_WALK", {2}},
-                                  {"SE_PYUI", {26}},
-                                  {"SE_PATO", {87}},
-                                  {"SE_PAN", {101}},
-                                  {"SE_BISI", {140}},
-                                  {"SE_OTIKOMI", {167}},
-                              });
-        if (bad1_after.visible())
-            return;
-        shownCues(yellowCar, {{"SE_CAR_MOVE", {8}}});
-        shownCues(redCar, {{"SE_CAR_MOVE", {8}}});
-        shownCues(track, {{"SE_CAR_IDLE", {18}}, {"STOP_SE_CAR_IDLE", {179}}});
     }
 };
 
