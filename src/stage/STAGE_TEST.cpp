@@ -123,41 +123,6 @@ private:
         else if (frame >= slideFirstFrame && frame < slideLastFrame)
             setY(y() + slideDistance / steps);
     }
-
-    void SE() override
-    {
-        shownCues(bad1_after, {{"SE_PYUI", {25}}, {"SE_OTIKOMI", {51}}});
-        shownCues(clear_after, {{"SE_PYUI", {25}}, {"SE_KIRAKIRA", {51}}});
-        shownCues(clear_chara, {
-                                   {"SE_PERA", {13}},
-                                   {"SE_CONP", {25}},
-                                   {"SE_PAN", {55}},
-                                   {"STOP_SE_CONP", {55}},
-                                   {"SE_KIRAN", {72}},
-                                   {"SE_KAKU", {135}},
-                               });
-        shownCues(bad1_chara, {{"SE_KAKU", {17}}});
-        shownCues(bad3_chara, {
-                                  {"SE_TABERU", {26}},
-                                  {"SE_KIRAN", {38}},
-                                  {"SE_CONP", {60}},
-                                  {"SE_SINKA", {93}},
-                                  {"SE_KATAKATA", {136}},
-                                  {"SE_BISI", {165}},
-                                  {"SE_NIGERU", {180, 219, 246}},
-                                  {"SE_RUN", {188, 226, 256}},
-                              });
-        shownCues(bad2_chara, {
-                                  {"SE_SLEEP", {34}},
-                                  {"SE_CHIME", {54}},
-                                  {"SE_KARASU", {130}},
-                                  {"SE_PAN", {139}},
-                                  {"SE_PI", {164, 187}},
-                                  {"SE_HATENA", {211}},
-                              });
-        shownCues(kesi_chara, {{"SE_HUKU", {20}}});
-        shownCues(op_chara, {{"SE_KEMURI", {49}}});
-    }
 };
 
 } // namespace
