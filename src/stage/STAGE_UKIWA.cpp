@@ -209,32 +209,7 @@ private:
         hide(normal_kokona);
     }
 
-    void SE() override
-    {
-        soundWaterfall();
-        shownCues(op_sleep, {{"SE_SLEEP", {70}}});
-        shownCues(op_friend, {{"SE_BISI", {104}}});
-        shownCues(clear_chara, {{"SE_BOIN", {14}}, {"SE_PAN", {14}}, {"SE_KIRAKIRA", {81}}});
-        shownCues(friend_net, {{"SE_PIKON", {2}}, {"SE_BASA", {36}}, {"SE_LOOP", {47}}});
-        shownCues(kokona_tap, {{"SE_POCHAN", {11}}});
-        shownCues(bad3_sleep, {
-                                  {"SE_BOIN", {14}},
-                                  {"SE_PAN", {14}},
-                                  {"SE_PASHA", {41}},
-                                  {"SE_HYOI", {68}},
-                                  {"SE_BISI", {76}},
-                                  {"SE_NIGERU", {114}},
-                                  {"SE_ZYOBABA", {125}},
-                              });
-        shownCues(bad2_sleep2, {{"SE_NIGERU", {23}}, {"SE_ZYOBABA", {26}}});
-        shownCues(bad1_sleep, {
-                                  {"SE_PAN", {2}},
-                                  {"SE_KATAKATA", {15}},
-                                  {"STOP_SE_KATAKATA", {37}},
-                                  {"SE_NIGERU", {37}},
-                                  {"SE_ZYOBABA", {40}},
-                              });
-    }
+    void SE() override { soundWaterfall(); }
 
     /// It roars from the moment the view sets out for it, and dies away as the view leaves.
     void soundWaterfall()
