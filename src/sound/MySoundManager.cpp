@@ -161,6 +161,15 @@ void MySoundManager::stopSEAll()
     cachedEffects_.clear();
 }
 
+std::vector<std::string_view> MySoundManager::soundingSE() const
+{
+    std::vector<std::string_view> names;
+    for (const auto& [name, effect] : effects_.sounds)
+        if (effect->isPlay())
+            names.push_back(name);
+    return names;
+}
+
 void MySoundManager::pause(Category& category, bool fromSystem)
 {
     category.paused.set(fromSystem, true);

@@ -48,6 +48,8 @@ public:
     void playSE(std::string_view name);
     void stopSE(std::string_view name);
     void stopSEAll();
+    /// The effects that are heard now, by name; a paused one is not.
+    std::vector<std::string_view> soundingSE() const;
     int cacheSEMax() const { return cacheSEMax_; }
     void setCacheSEMax(int max) { cacheSEMax_ = max; }
 
