@@ -6,8 +6,6 @@
 #include "runtime/Runtime.h"
 #include "sound/SoundMaster.h"
 
-#include <algorithm>
-
 namespace sorabi {
 
 bool STAGE_BASE::justEnded(const Clip& clip)
@@ -100,19 +98,6 @@ void STAGE_BASE::soundControl(std::string_view label)
         playBGM(label);
     else if (label.starts_with(stopPrefix))
         stopSE(label.substr(stopPrefix.size()));
-}
-
-void STAGE_BASE::cues(const Clip& clip, std::initializer_list<Cue> table)
-{
-    for (const Cue& cue : table)
-        if (std::ranges::count(cue.frames, clip.currentFrame()) > 0)
-            soundControl(cue.sound);
-}
-
-void STAGE_BASE::shownCues(const Clip& clip, std::initializer_list<Cue> table)
-{
-    if (clip.visible())
-        cues(clip, table);
 }
 
 DisplayObject& STAGE_BASE::whiteFade()
