@@ -111,9 +111,13 @@ public:
     /// Set by the play scene once the opening may begin.
     bool titleCallEnd = false;
 
+    /// Whether `soundControl` takes the name for a sound of the sound table: "SE_X" or "BGM_X" registered,
+    /// "STOP_SE_X" for a registered "SE_X", "SE_STOP" or "FADE_BGM".
+    static bool knowsSound(std::string_view name);
+
 protected:
-    // What a stage writes. A tick runs its step's hooks in this order, then sounds what its clips have entered
-    // (their `sound` lines), then runs `SE`.
+    // What a stage writes. A tick runs its step's hooks in this order, then sounds what its clips have
+    // entered (their `sound` lines), then runs `SE`.
 
     /// Set-up beyond what the members' declarations say.
     virtual void _start() {}

@@ -91,7 +91,8 @@ MySound* MySoundManager::requested(const Category& category, std::string_view na
 {
     MySound* sound = category.find(name);
     if (!sound && !name.empty() && unknownNames_.emplace(name).second)
-        Log::logWarning("MySoundManager", fmt::format("{}() @ No sound is registered as \"{}\"", function, name));
+        Log::logWarning("MySoundManager",
+                        fmt::format("{}() @ No sound is registered as \"{}\"", function, name));
     return sound;
 }
 

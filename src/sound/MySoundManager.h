@@ -18,9 +18,9 @@ struct AppState;
 
 /// The sound engine: effects and music by name, one current track, pauses, mutes and the two saved volumes.
 ///
-/// A name that is not registered is ignored everywhere; one that is asked to play or stop is logged, once (the
-/// empty name, which buttons use for silence, is not). While the application is paused, requests to play, stop
-/// or switch a volume off or on are dropped; pausing, resuming, muting and setting volumes still work.
+/// A name that is not registered is ignored everywhere, and logged the first time that it is asked to play
+/// or stop, unless it is the empty name of a silent button. While the application is paused, requests to
+/// play, stop or switch a volume off or on are dropped; pausing, resuming, muting and setting volumes work.
 class MySoundManager {
 public:
     /// The highest volume that a sound can be registered with.

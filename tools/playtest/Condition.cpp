@@ -48,12 +48,12 @@ public:
     Condition parse()
     {
         static const std::map<std::string, Condition (Parser::*)()> kinds{
-            {"not", &Parser::negation},    {"scene", &Parser::scene},     {"popup", &Parser::popup},
-            {"step", &Parser::step},       {"ending", &Parser::ending},   {"items", &Parser::items},
-            {"item", &Parser::item},       {"sticker", &Parser::sticker}, {"stickers", &Parser::stickers},
-            {"state", &Parser::anyState},  {"shown", &Parser::shown},     {"tappable", &Parser::tappable},
-            {"playing", &Parser::playing}, {"frame", &Parser::frame},     {"label", &Parser::label},
-            {"text", &Parser::text},       {"sound", &Parser::sound},     {"call", &Parser::call},
+            {"not", &Parser::negation},    {"scene", &Parser::scene},       {"popup", &Parser::popup},
+            {"step", &Parser::step},       {"ending", &Parser::ending},     {"items", &Parser::items},
+            {"item", &Parser::item},       {"sticker", &Parser::sticker},   {"stickers", &Parser::stickers},
+            {"state", &Parser::anyState},  {"shown", &Parser::shown},       {"tappable", &Parser::tappable},
+            {"playing", &Parser::playing}, {"frame", &Parser::frame},       {"label", &Parser::label},
+            {"text", &Parser::text},       {"sound", &Parser::sound},       {"call", &Parser::call},
             {"exists", &Parser::exists},   {"sounding", &Parser::sounding},
         };
         const std::string name = words_.word();
