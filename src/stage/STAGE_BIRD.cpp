@@ -14,12 +14,15 @@ private:
     enum Tap { bag = 1, locker, costumeOnFloor, net, classmate, hero, littleBird };
     enum Item { costume = 1, bread };
     enum BadEnding { netSwung = 1, birdStartled, breadEaten };
-    static constexpr int bagShutFrame = 1;
 
     Clip& op_mado = SetMovieClip("op_mado", shown);
     Clip& afterClear = SetMovieClip("afterClear");
     Clip& op_chara = SetMovieClip("op_chara", shown);
     Clip& normal_rand = SetMovieClip("normal_rand", shown);
+    const int bagShut = labelledFrame(normal_rand, "shut");
+    const int bagOpened = labelledFrame(normal_rand, "opened");
+    const int bagEmptied = labelledFrame(normal_rand, "emptied");
+    const int bagLeftOpen = labelledFrame(normal_rand, "left_open");
     Clip& clear_chara = SetMovieClip("clear_chara");
     Clip& bad2_chara = SetMovieClip("bad2_chara");
     Clip& bad3_charaA = SetMovieClip("bad3_charaA");
@@ -116,19 +119,20 @@ private:
 
     void searchBag()
     {
-        if (normal_rand.currentFrame() == bagShutFrame) {
+        if (normal_rand.currentFrame() == bagShut) {
+            normal_rand.gotoAndStop(bagOpened);
             playSE("SE_PAKA");
         } else {
+            normal_rand.gotoAndStop(bagEmptied);
             hide(atari_rand);
             getItem(bread);
         }
-        nextFrame(normal_rand);
     }
 
     void callBackItemGet(int item) override
     {
         if (item == bread)
-            nextFrame(normal_rand);
+            normal_rand.gotoAndStop(bagLeftOpen);
     }
 
     void playStep() override { takeBirdOver(dressing); }

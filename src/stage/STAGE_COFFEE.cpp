@@ -59,6 +59,10 @@ private:
     Clip& atari_mask = SetMovieClipEvent("atari_mask", droppedMask);
     Clip& atari_CDplayer = SetMovieClipEvent("atari_CDplayer", cdPlayer);
     Clip& atari_nui = SetMovieClipEvent("atari_nui", seatedPlush);
+    Clip& atari_juice = SetMovieClipEvent("atari_juice", cola);
+    Clip& atari_door = SetMovieClipEvent("atari_door", door);
+    Clip& atari_game = SetMovieClipEvent("atari_game", game);
+    Clip& atari_huton = SetMovieClipEvent("atari_huton", quilt);
 
     Busy noHitFlg = Busy::no; ///< Taps and drops are refused while the room is busy.
 
@@ -67,10 +71,6 @@ private:
 
     void _start() override
     {
-        SetMovieClipEvent("atari_juice", cola);
-        SetMovieClipEvent("atari_door", door);
-        SetMovieClipEvent("atari_game", game);
-        SetMovieClipEvent("atari_huton", quilt);
         hide(gageZoom);
         McUtil::disableTap(gageZoom);
         fadeMng.emplace(clip("black"));

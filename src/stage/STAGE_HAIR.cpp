@@ -14,19 +14,22 @@ private:
     enum Tap { hero = 1, wallPoster, delinquent, bag };
     enum Item { studentId = 1, catalogue, poster };
     enum Bad { blond = 1, pompadour, koalaCut };
-    enum BagFrame { bagOpen = 2, bagEmptied, bagShutAgain };
-    enum DelinquentFrame { reading = 1, emptyHanded };
     static constexpr int shaggySticker = 4;
 
     Clip& bad3_after = SetMovieClip("bad3_after");
     Clip& bad3_chara = SetMovieClip("bad3_chara");
     Clip& op_sleep = SetMovieClip("op_sleep", shown);
     Clip& op_yanki = SetMovieClip("op_yanki", shown);
+    const int reading = labelledFrame(op_yanki, "reading");
+    const int emptyHanded = labelledFrame(op_yanki, "empty_handed");
     Clip& op_biyouin = SetMovieClip("op_biyouin", shown);
     Clip& bad1_chara = SetMovieClip("bad1_chara");
     Clip& poster_yanki = SetMovieClip("poster_yanki");
     Clip& clear_chara = SetMovieClip("clear_chara");
     Clip& normal_rand = SetMovieClip("normal_rand", shown);
+    const int bagOpen = labelledFrame(normal_rand, "opened");
+    const int bagEmptied = labelledFrame(normal_rand, "emptied");
+    const int bagShutAgain = labelledFrame(normal_rand, "shut_again");
     Clip& normal_poster = SetMovieClip("normal_poster", shown);
     Clip& bad2_chara = SetMovieClip("bad2_chara");
     Clip& normal_mado = SetMovieClip("normal_mado", shown);

@@ -23,13 +23,9 @@ private:
     Clip& op_chara = SetMovieClip("op_chara", shown);
     Clip& clear_hiroin_asi = SetMovieClip("clear_hiroin_asi");
     Clip& hiroin_asi = clip("hiroin_asi");
-
-    void _start() override
-    {
-        SetMovieClipEvent("atari_sensei", teacher);
-        SetMovieClipEvent("atari_sleep", hero);
-        SetMovieClipEvent("atari_speaker", speaker);
-    }
+    Clip& atari_sensei = SetMovieClipEvent("atari_sensei", teacher);
+    Clip& atari_sleep = SetMovieClipEvent("atari_sleep", hero);
+    Clip& atari_speaker = SetMovieClipEvent("atari_speaker", speaker);
 
     void skipOpening() override
     {

@@ -16,19 +16,20 @@ private:
     enum Tap { dog = 1, hero, button, ballOnTruck };
     enum Item { ball = 1 };
     enum BadEnding { late = 1, jaywalking };
-    enum ButtonFrame { idle = 1, pressed };
     static constexpr int btnDlyMax = 24;
-    static constexpr int openingGreenFrame = 75;
-    static constexpr int redAgainFrame = 64; ///< Of `bad1_chara`.
 
     Clip& bad1_after = SetMovieClip("bad1_after");
     Clip& normal_button = SetMovieClip("normal_button", shown);
+    const int idle = labelledFrame(normal_button, "idle");
+    const int pressed = labelledFrame(normal_button, "pressed");
     Clip& normal_tap_dog = SetMovieClip("normal_tap_dog");
     Clip& op_chara = SetMovieClip("op_chara", shown);
+    const int openingGreenFrame = labelledFrame(op_chara, "green");
     Clip& boll_swipe = SetMovieClip("boll_swipe");
     Clip& bad2_chara = SetMovieClip("bad2_chara");
     Clip& clear_chara = SetMovieClip("clear_chara");
     Clip& bad1_chara = SetMovieClip("bad1_chara");
+    const int redAgainFrame = labelledFrame(bad1_chara, "red_again");
     Clip& yellowCar = SetMovieClip("yellowCar");
     Clip& redCar = SetMovieClip("redCar");
     Clip& track = SetMovieClip("track");
@@ -36,6 +37,7 @@ private:
     Clip& atari_dog = SetMovieClipEvent("atari_dog", dog);
     Clip& atari_sleep = SetMovieClipEvent("atari_sleep", hero);
     Clip& atari_button = SetMovieClipEvent("atari_button", button);
+    Clip& atari_boll = SetMovieClipEvent(track.clip("atari").clip("atari"), ballOnTruck);
 
     const std::array<Clip*, 3> carList{&yellowCar, &redCar, &track};
     std::size_t carCrrent = 0;
@@ -45,7 +47,6 @@ private:
     void _start() override
     {
         McUtil::enableTap(track);
-        SetMovieClipEvent(track.clip("atari").clip("atari"), ballOnTruck);
         normal_button.gotoAndStop(pressed);
         fadeMng.emplace(clip("fade"));
     }

@@ -14,16 +14,16 @@ private:
     enum Tap { hero = 1, bubble, eraserOnDesk, schoolBag };
     enum Item { textbook = 1, eraser };
     enum BadEnding { doodle = 1, deepSleep, nightmare };
-    static constexpr int penPickedUpFrame = 125;
-    static constexpr int slideFirstFrame = 93;
-    static constexpr int slideLastFrame = 112;
     static constexpr double slideDistance = 375;
 
     Clip& bad1_after = SetMovieClip("bad1_after");
     Clip& clear_after = SetMovieClip("clear_after");
     Clip& clear_chara = SetMovieClip("clear_chara");
+    const int penPickedUpFrame = labelledFrame(clear_chara, "pen_taken");
     Clip& bad1_chara = SetMovieClip("bad1_chara");
     Clip& bad3_chara = SetMovieClip("bad3_chara");
+    const int slideFirstFrame = labelledFrame(bad3_chara, "outgrowing");
+    const int slideLastFrame = labelledFrame(bad3_chara, "outgrown");
     Clip& bad2_chara = SetMovieClip("bad2_chara");
     Clip& kesi_chara = SetMovieClip("kesi_chara");
     Clip& op_chara = SetMovieClip("op_chara", shown);
@@ -116,7 +116,7 @@ private:
     /// The nightmare outgrows the screen, so the whole stage slides down to show it.
     void followGrowingDream()
     {
-        constexpr int steps = slideLastFrame - slideFirstFrame;
+        const int steps = slideLastFrame - slideFirstFrame;
         const int frame = bad3_chara.currentFrame();
         if (frame == slideLastFrame)
             setY(slideDistance);

@@ -19,13 +19,6 @@ private:
     static constexpr double fallX = 0;
     static constexpr double upstreamX = -640;
     static constexpr int opDlyMax = 2 * ticksPerSecond; ///< How long the opening shows the waterfall.
-    // Frames of the drift.
-    static constexpr int passesFriend = 140;
-    static constexpr int tooLate = 264;
-    static constexpr int nearsFall = 276;
-    // The frames on which the friend and the netted hero leave the upstream tile.
-    static constexpr int friendRunsOff = 22;
-    static constexpr int nettedDriftsOff = 93;
 
     Clip& normal_net = SetMovieClip("normal_net", shown);
     Clip& op_friend = SetMovieClip("op_friend", shown);
@@ -33,10 +26,16 @@ private:
     Clip& normal_kokona = SetMovieClip("normal_kokona");
     Clip& clear_chara = SetMovieClip("clear_chara");
     Clip& normal_sleep = SetMovieClip("normal_sleep");
+    // Where the drift takes him.
+    const int passesFriend = labelledFrame(normal_sleep, "passes_friend");
+    const int tooLate = labelledFrame(normal_sleep, "too_late");
+    const int nearsFall = labelledFrame(normal_sleep, "nears_fall");
     Clip& friend_net = SetMovieClip("friend_net");
+    const int friendRunsOff = labelledFrame(friend_net, "runs_off");
     Clip& kokona_tap = SetMovieClip("kokona_tap");
     Clip& bad3_sleep = SetMovieClip("bad3_sleep");
     Clip& bad2_sleep1 = SetMovieClip("bad2_sleep1");
+    const int nettedDriftsOff = labelledFrame(bad2_sleep1, "drifts_off");
     Clip& bad2_sleep2 = SetMovieClip("bad2_sleep2");
     Clip& bad1_sleep = SetMovieClip("bad1_sleep");
     Clip& friend_Left = SetMovieClip("friend_Left");

@@ -13,7 +13,6 @@ public:
 private:
     enum Tap { cushion = 1, salad, fridge };
     enum Item { plush = 1, apple };
-    enum FridgeFrame { shut = 1, opened, emptied };
 
     Clip& op_chara = SetMovieClip("op_chara", shown);
     Clip& appleIn = SetMovieClip("appleIn");           ///< Shown while the apple is in the mixer.
@@ -27,6 +26,11 @@ private:
     Clip& normal_cushion = SetMovieClip("normal_cushion", shown);
     Clip& normal_koara = SetMovieClip("normal_koara", shown);
     Clip& normal_reizou = SetMovieClip("normal_reizou", shown);
+    // The fridge's frames are its states.
+    const int shut = labelledFrame(normal_reizou, "shut");
+    const int opened = labelledFrame(normal_reizou, "opened");
+    const int emptied = labelledFrame(normal_reizou, "emptied");
+    const int shutAgain = labelledFrame(normal_reizou, "shut_again");
     Clip& atari_ningyo = SetMovieClipEvent("atari_ningyo", cushion);
     Clip& atari_sarada = SetMovieClipEvent("atari_sarada", salad);
     Clip& atari_reizou = SetMovieClipEvent("atari_reizou", fridge);
@@ -81,10 +85,10 @@ private:
     void searchFridge()
     {
         if (normal_reizou.currentFrame() == shut) {
-            nextFrame(normal_reizou);
+            normal_reizou.gotoAndStop(opened);
             playSE("SE_RENZI_OP");
         } else if (normal_reizou.currentFrame() == opened) {
-            nextFrame(normal_reizou);
+            normal_reizou.gotoAndStop(emptied);
             hide(atari_reizou);
             getItem(apple);
         }
@@ -93,7 +97,7 @@ private:
     void callBackItemGet(int itemNo) override
     {
         if (itemNo == apple && normal_reizou.currentFrame() == emptied) {
-            nextFrame(normal_reizou);
+            normal_reizou.gotoAndStop(shutAgain);
             playSE("SE_RENZI_CLO");
         }
     }

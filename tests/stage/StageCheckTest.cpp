@@ -48,21 +48,24 @@ TEST(StageCheck, EveryStageClassIsMadeAndStartedAgainstItsLayout)
     EXPECT_THAT(checkStages(game.main()), IsEmpty());
 }
 
-/// Stage 2's layout, with one part that it lacks, found as the class is made or as it starts.
-template <bool inStart>
-class MisnamedPart final : public STAGE_BASE {
-public:
-    explicit MisnamedPart(Main& main) : STAGE_BASE(main, "STAGE_NINZIN") {}
+enum class Lacks { part, partFoundAtStart, label };
 
-    static std::shared_ptr<STAGE_BASE> make(Main& main) { return std::make_shared<MisnamedPart>(main); }
+/// Stage 2's class, with one name that its layout lacks.
+template <Lacks what>
+class Misnamed final : public STAGE_BASE {
+public:
+    explicit Misnamed(Main& main) : STAGE_BASE(main, "STAGE_NINZIN") {}
+
+    static std::shared_ptr<STAGE_BASE> make(Main& main) { return std::make_shared<Misnamed>(main); }
 
 private:
     Clip& op_chara = SetMovieClip("op_chara", shown);
-    Clip* teacher = inStart ? nullptr : &SetMovieClip("sensei_speakr");
+    Clip* teacher = what == Lacks::part ? &SetMovieClip("sensei_speakr") : nullptr;
+    int carrotsGone = what == Lacks::label ? labelledFrame(op_chara, "carrots_gone") : 0;
 
     void _start() override
     {
-        if (inStart)
+        if (what == Lacks::partFoundAtStart)
             SetMovieClipEvent("atari_sensi", 1);
     }
     void skipOpening() override {}
@@ -70,11 +73,15 @@ private:
     void AtariCheck(int) override {}
 };
 
-TEST(StageCheck, APartThatTheLayoutLacksIsReported)
+TEST(StageCheck, ANameThatTheLayoutLacksIsReported)
 {
     GameFixture game;
-    EXPECT_THAT(checkStage(game.main(), MisnamedPart<false>::make), Optional(HasSubstr("\"sensei_speakr\"")));
-    EXPECT_THAT(checkStage(game.main(), MisnamedPart<true>::make), Optional(HasSubstr("\"atari_sensi\"")));
+    EXPECT_THAT(checkStage(game.main(), Misnamed<Lacks::part>::make),
+                Optional(HasSubstr("\"sensei_speakr\"")));
+    EXPECT_THAT(checkStage(game.main(), Misnamed<Lacks::partFoundAtStart>::make),
+                Optional(HasSubstr("\"atari_sensi\"")));
+    EXPECT_THAT(checkStage(game.main(), Misnamed<Lacks::label>::make),
+                Optional(HasSubstr("\"carrots_gone\"")));
 }
 
 } // namespace
