@@ -168,7 +168,8 @@ private:
     /// go, and once it is mended it holds.
     void pressCraneButton()
     {
-        hide(openingAnim, nextAnim, arm, glass);
+        hide(openingAnim, arm, glass);
+        endTheBoysTry();
         if (isRepaired) {
             beginClear(clearAnim).endsBeforeLast(24);
         } else if (isNextMoved) {
@@ -182,13 +183,21 @@ private:
     /// He sleepwalks in through the outlet to the koala, and sets off the machine's alarm.
     void crawlInside()
     {
-        hide(openingAnim, outlet, nextAnim);
+        hide(openingAnim, outlet);
+        endTheBoysTry();
         if (!isNextMoved) {
             beginBadEnding(caughtInside, bad3Anim1).endsBeforeLast(20);
         } else {
             MovieClipStert(bad3Anim2_youki);
             beginBadEnding(caughtInside, bad3Anim2).endsBeforeLast(20);
         }
+    }
+
+    /// An ending may cut the boy's try short while its claw runs, when a bubble has let the tap through.
+    void endTheBoysTry()
+    {
+        hide(nextAnim);
+        stopSE("SE_CRANE_LOOP");
     }
 
     void playStep() override
