@@ -7,14 +7,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace sorabi {
 namespace {
 
+/// Labels that a stage's rules read and that sound nothing, although they are named like a sound.
+constexpr std::array logicLabels = {std::string_view{"SE_HAPPEN"}}; // stage 15: the alarm goes off
+
 /// Labels that `readLabels` would pass on as sounds.
 bool soundsLikeASound(std::string_view label)
 {
+    if (std::ranges::count(logicLabels, label) > 0)
+        return false;
     return label.starts_with("SE_") || label.starts_with("BGM_") || label.starts_with("STOP_") ||
            label == "FADE_BGM";
 }
