@@ -38,6 +38,9 @@ private:
     Clip& hitArea_robot = SetMovieClipEvent("hitArea_robot", robot);
     Clip& hitArea_koara = SetMovieClipEvent("hitArea_koara", koala);
     Clip& swipeArea_sleep = clip("swipeArea_sleep");
+    // What the cover shows while it hides the change of scene: the hero carried off, or the koala eating.
+    Clip& coverOffToTheEnclosure = clip("fade.onTheWay");
+    Clip& coverKoalaEating = clip("fade.munching");
 
     bool isRobbotOff = false;
     bool isMoved = false; ///< The koala is answering a tap, and nothing else may happen meanwhile.
@@ -70,6 +73,7 @@ private:
         switch (key) {
         case keeper: // he takes the sleeping hero, hood and all, for the koala he was looking for
             hide(hitArea_ojisan, ojisan, openingAnim, koaraTapAnim);
+            show(coverOffToTheEnclosure);
             playSE("SE_NOTICE");
             beginBadEnding(takenForAKoala, bad1Anim).fadesTo(bad1Anim_after).endsBeforeLast(1);
             break;
@@ -116,6 +120,7 @@ private:
             beginBadEnding(robotRunsAmok, bad2Anim).endsBeforeLast(20);
         } else {
             hide(koaraAnim);
+            show(coverKoalaEating);
             beginClear(clearAnim).fadesTo(clearAnim_after).endsBeforeLast(17);
         }
         return true;
