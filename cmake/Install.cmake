@@ -30,5 +30,12 @@ add_custom_command(OUTPUT ${icon_png}
     VERBATIM)
 add_custom_target(icon ALL DEPENDS ${icon_png})
 install(FILES desktop/sorabi.desktop DESTINATION share/applications)
+
+# The software centre's description. Its screenshots are published on the game's home page.
+set(SORABI_HOMEPAGE "https://sorabi.jp" CACHE STRING "The game's home page, which also holds its screenshots")
+set(SORABI_APP_ID jp.sorabi.Sorabi)
+set(metainfo ${PROJECT_BINARY_DIR}/${SORABI_APP_ID}.metainfo.xml)
+configure_file(desktop/sorabi.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION share/metainfo)
 install(FILES desktop/sorabi.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${icon_png} DESTINATION share/icons/hicolor/256x256/apps)

@@ -208,6 +208,15 @@ bool AppLovinMax::checkReadyOrWarn(const UnitId& unit, std::string_view operatio
     return false;
 }
 
+bool AppLovinMax::checkReadyOrNote(const UnitId& unit, std::string_view operation) const
+{
+    if (checkReady(unit))
+        return true;
+    // Before the advertisements have started there is nothing to hide, which is as it should be.
+    logInfo(fmt::format("{}() @ 利用不可", operation));
+    return false;
+}
+
 void AppLovinMax::createBanner()
 {
     extension_.createBanner(*bannerUnit_, useHeaderBanner_ ? MaxAdViewPosition::TOP_CENTER
@@ -230,7 +239,7 @@ void AppLovinMax::showBanner()
 
 void AppLovinMax::hideBanner()
 {
-    if (checkReadyOrWarn(bannerUnit_, "hideBanner"))
+    if (checkReadyOrNote(bannerUnit_, "hideBanner"))
         extension_.hideBanner(*bannerUnit_);
 }
 
@@ -251,7 +260,7 @@ void AppLovinMax::placeMRec()
 
 void AppLovinMax::hideMRec()
 {
-    if (checkReadyOrWarn(mrecUnit_, "hideMRec"))
+    if (checkReadyOrNote(mrecUnit_, "hideMRec"))
         extension_.hideMRec(*mrecUnit_);
 }
 

@@ -97,6 +97,7 @@ private:
 
     bool checkReady(const UnitId& unit) const { return sdk_ == Sdk::initialized && unit; }
     bool checkReadyOrWarn(const UnitId& unit, std::string_view operation) const;
+    bool checkReadyOrNote(const UnitId& unit, std::string_view operation) const;
     void takeUnitIds(const std::string& reply);
     std::optional<std::string> reasonNotToStart() const;
     void didInitializeSdk();

@@ -25,7 +25,10 @@ std::string Max::extensionVersion() const
 {
     if (auto version = game_.platform.extensions.version(EXTENSION_ID))
         return *version;
-    Log::logError(CLASS_NAME, "getExtensionVersion() @ NotFound: 拡張機能がインストールされていません。");
+    // Only a phone's build carries the extension; elsewhere its absence is expected.
+    const Device device{game_.platform.system};
+    const auto write = device.isIos() || device.isAndroid() ? &Log::logError : &Log::logInfo;
+    write(CLASS_NAME, "getExtensionVersion() @ NotFound: 拡張機能がインストールされていません。");
     return "ERROR";
 }
 

@@ -22,12 +22,20 @@ std::string escapeMessage(std::string_view message)
     return Str::replaceAll(escaped, "~", "%7E");
 }
 
-std::string storeLine(const AppState& app)
+/// The text followed by a line break and the line, or the text alone when the line is empty.
+std::string withLine(std::string text, std::string_view line)
 {
-    return "アプリ→" + Url::https(app.settings.domain, fmt::format("/{}", AppState::scheme));
+    return line.empty() ? text : fmt::format("{}\n{}", text, line);
 }
 
 } // namespace
+
+std::string storeLine(const AppState& app)
+{
+    if (app.settings.domain.empty())
+        return {};
+    return "アプリ→" + Url::https(app.settings.domain, fmt::format("/{}", AppState::scheme));
+}
 
 void Links::webOpen(const std::string& url) const
 {
@@ -46,7 +54,7 @@ void Links::_review() const
 
 void Links::_line(std::string_view str) const
 {
-    const std::string message = fmt::format("{}\n{}\n{}", AppState::appName, str, storeLine(app_));
+    const std::string message = withLine(fmt::format("{}\n{}", AppState::appName, str), storeLine(app_));
     openOnApiHost("/api_v1/line_ver2.php?in_msg=" + escapeMessage(message));
 }
 
@@ -63,8 +71,7 @@ void Links::_line_friend() const
 
 void setShare(const AppState& app, TextField& textField, std::string_view str)
 {
-    textField.setText(
-        fmt::format("{}\n{}{}{}\n", AppState::appName, str, str.empty() ? "" : "\n", storeLine(app)));
+    textField.setText(withLine(withLine(AppState::appName, str), storeLine(app)) + "\n");
 }
 
 void copyShare(Clipboard& clipboard, const TextField& textField)

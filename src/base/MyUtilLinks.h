@@ -36,6 +36,10 @@ private:
     Browser& browser_;
 };
 
+/// "アプリ→" and the store link on our API host, or empty while no host is set: a link without a host would
+/// lead nowhere, so the share texts leave it out.
+std::string storeLine(const AppState& app);
+
 /// Fills the field with the game's name, the message and the store link.
 void setShare(const AppState& app, TextField& textField, std::string_view str);
 void copyShare(Clipboard& clipboard, const TextField& textField);

@@ -62,6 +62,9 @@ std::string DesktopSystem::formatDate(std::chrono::system_clock::time_point time
 
 void DesktopSystem::trace(std::string_view message)
 {
+    const auto marks = [&](std::string_view level) { return message.find(level) != std::string_view::npos; };
+    if (!settings_.traceAll && !marks("] <WARNING> ") && !marks("] <ERROR> "))
+        return;
     const std::string line = std::string{message} + '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
 }

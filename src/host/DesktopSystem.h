@@ -17,6 +17,8 @@ public:
         int height = 1120;
         /// Makes every random number of the run repeatable.
         std::optional<std::uint64_t> seed = std::nullopt;
+        /// Every log line, or only warnings and errors.
+        bool traceAll = true;
     };
 
     DesktopSystem() : DesktopSystem(Settings{}) {}

@@ -3,10 +3,13 @@
 #include "host/OggFile.h"
 #include "host/SilentAudio.h"
 
+#include "base/Log.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <array>
 #include <deque>
@@ -232,10 +235,26 @@ std::vector<float> OpenAlAudio::capture(int frames)
     return samples;
 }
 
-std::unique_ptr<Audio> openAudio(const std::filesystem::path& soundDir, const Clock& clock)
+namespace {
+
+void sayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...)
 {
+}
+
+} // namespace
+
+std::unique_ptr<Audio> openAudio(const std::filesystem::path& soundDir, const Clock& clock, bool quietly)
+{
+    if (quietly) {
+        // A machine without a sound card is no fault of the player's: the libraries' complaints on the way to
+        // finding that out are left unsaid.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        snd_lib_error_set_handler(sayNothing);
+    }
     if (auto audio = OpenAlAudio::openDevice(soundDir))
         return audio;
+    Log::logInfo("OpenAlAudio", "音声デバイスがないため、音を出さずに遊びます。");
     return std::make_unique<SilentAudio>(soundDir, clock);
 }
 

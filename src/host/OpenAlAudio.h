@@ -36,7 +36,9 @@ private:
     std::filesystem::path soundDir_;
 };
 
-/// The machine's sound device or, without one, silence that keeps time by `clock`.
-std::unique_ptr<Audio> openAudio(const std::filesystem::path& soundDir, const Clock& clock);
+/// The machine's sound device or, without one, silence that keeps time by `clock`. Quietly: without the sound
+/// libraries' own messages.
+std::unique_ptr<Audio> openAudio(const std::filesystem::path& soundDir, const Clock& clock,
+                                 bool quietly = false);
 
 } // namespace sorabi

@@ -3,9 +3,11 @@
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 
+#include <SDL_syswm.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace sorabi {
@@ -33,6 +35,50 @@ int scaled(double length, double scale)
 {
     return std::max(1, static_cast<int>(std::lround(length * scale)));
 }
+
+#ifdef SDL_VIDEO_DRIVER_X11
+/// The X window of the game's one window, and whether another client has destroyed it. X reports errors
+/// through a plain function, so these are the only state that it can reach.
+std::atomic<::Window> gameWindow{0};
+std::atomic<bool> gameWindowGone{false};
+XErrorHandler earlierHandler = nullptr;
+
+/// An error about the game's own window means that it has been destroyed from outside: that ends the game as
+/// closing the window does, where the library's handler would end the process on the spot. Others go on to
+/// it.
+int onXError(Display* display, XErrorEvent* error)
+{
+    const bool aboutTheWindow = error->resourceid == gameWindow && gameWindow != 0;
+    if (aboutTheWindow && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+        gameWindowGone = true;
+        return 0;
+    }
+    return earlierHandler ? earlierHandler(display, error) : 0;
+}
+
+void watchForDestruction(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    gameWindow = info.info.x11.window;
+    gameWindowGone = false;
+    if (XErrorHandler previous = XSetErrorHandler(onXError); previous != onXError)
+        earlierHandler = previous;
+}
+
+bool destroyedFromOutside()
+{
+    return gameWindowGone;
+}
+#else
+void watchForDestruction(SDL_Window*) {}
+bool destroyedFromOutside()
+{
+    return false;
+}
+#endif
 
 /// A drag that leaves the game slides along its edge, so that its release still reaches what is dragged over.
 Point keptInside(Point point)
@@ -67,7 +113,18 @@ Window::Video::Video()
 
 Window::Video::~Video()
 {
-    SDL_Quit();
+    // With its window gone from outside, the library would only fail to tear the window down again, and end
+    // the process on that error in place of the game's own ending.
+    if (!windowDestroyed)
+        SDL_Quit();
+}
+
+Window::~Window()
+{
+    if (destroyedFromOutside()) {
+        static_cast<void>(window_.release());
+        video_.windowDestroyed = true;
+    }
 }
 
 Window::Window(const char* title)
@@ -81,6 +138,7 @@ Window::Window(const char* title)
     SDL_SetWindowMinimumSize(window_.get(), scaled(design.width, smallestScale),
                              scaled(design.height, smallestScale));
     SDL_StopTextInput();
+    watchForDestruction(window_.get());
 }
 
 PixelRect Window::gameArea() const
@@ -98,6 +156,8 @@ void Window::handleEvents(Runtime& runtime, Milliseconds timeout)
     for (bool got = SDL_WaitEventTimeout(&event, static_cast<int>(timeout.count())); got;
          got = SDL_PollEvent(&event))
         handle(runtime, event);
+    if (destroyedFromOutside())
+        closeRequested_ = true;
 
     const bool wantsText = runtime.focusedField() != nullptr;
     if (wantsText && !SDL_IsTextInputActive())

@@ -17,6 +17,7 @@ class Window : public Clipboard {
 public:
     /// Throws std::runtime_error when there is no display.
     explicit Window(const char* title);
+    ~Window() override;
 
     /// The part that shows the game, in pixels.
     PixelRect gameArea() const;
@@ -33,6 +34,7 @@ private:
     struct Video {
         Video();
         ~Video();
+        bool windowDestroyed = false;
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
     };

@@ -30,14 +30,14 @@ Milliseconds timeToSleep(const Runtime& runtime, const FramePacer& pacer)
     return std::max(std::chrono::ceil<Milliseconds>(wakeUp - runtime.clock().uptime()), Milliseconds::zero());
 }
 
-int play(const GameOptions& options)
+int play(const GameOptions& options, bool verbose)
 {
     Window window(AppState::appName);
     const PixelRect area = window.gameArea();
     SteadyClock clock;
-    DesktopSystem system({.width = area.width, .height = area.height});
+    DesktopSystem system({.width = area.width, .height = area.height, .traceAll = verbose});
     const GameFolders folders = GameFolders::forThisProgram();
-    const auto audio = openAudio(folders.sounds, clock);
+    const auto audio = openAudio(folders.sounds, clock, !verbose);
     OutsideWorld world({.http = {.caFile = options.caFile}});
     Game game({.clock = clock,
                .system = system,
@@ -67,14 +67,16 @@ int main(int argc, char** argv)
 {
     GameOptions options;
     CLI::App program{"Sorabi: get a sleeping hero through his day."};
+    bool verbose = false;
     addGameOptions(program, options, userSettingsFile());
+    program.add_flag("--verbose", verbose, "Prints every line of the log, and not only warnings and errors");
     CLI11_PARSE(program, argc, argv);
 
     catchStopSignals();
     try {
         if (options.dataDir.empty())
             options.dataDir = DesktopFiles::defaultStorageDirectory();
-        return play(options);
+        return play(options, verbose);
     } catch (const std::exception& error) {
         std::cerr << "sorabi: " << error.what() << '\n';
         return 1;

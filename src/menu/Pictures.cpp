@@ -1,6 +1,7 @@
 #include "menu/Pictures.h"
 
 #include "app/Main.h"
+#include "base/MyUtilLinks.h"
 #include "base/Str.h"
 #include "kit/BitmapDataMaster.h"
 #include "runtime/Clip.h"
@@ -40,7 +41,8 @@ void showRarity(DisplayObject& stars, int rarity)
 
 std::string shareSignature(const Main& main)
 {
-    return fmt::format("アプリ→https://{}/{}\n#{}", main.settings.domain, Main::scheme, Main::appName);
+    const std::string store = MyUtil::storeLine(main);
+    return fmt::format("{}{}#{}", store, store.empty() ? "" : "\n", Main::appName);
 }
 
 } // namespace sorabi

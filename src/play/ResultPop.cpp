@@ -51,6 +51,9 @@ void ResultPop::_set(std::string_view endTag)
     addButtons(isClear);
     if (pro.TEST_MODE == Pro::TEST_JIZEN_YOTAKU_MODE)
         resultMC->keepBasicButtons();
+    // The body shows as the popup fades in, but taps pass through it to the camera until the entrance starts.
+    dialog.setTakesTaps(false);
+    dialog.setChildrenTakeTaps(false);
 }
 
 void ResultPop::takeStickers(bool isClear)
@@ -98,6 +101,9 @@ void ResultPop::_openStart()
 {
     resultStartFlg = true;
     show();
+    DisplayObject& dialog = child("_dialogMC");
+    dialog.setTakesTaps(true);
+    dialog.setChildrenTakeTaps(true);
     gotoAndPlay("ANIM_START");
     main.adManager().closeFooter();
 }

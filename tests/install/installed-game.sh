@@ -15,8 +15,9 @@ fail() {
 
 "$cmake" --install "$build" --prefix "$prefix" >"$scratch/install.log" || { cat "$scratch/install.log"; fail "install"; }
 
+metainfo=share/metainfo/jp.sorabi.Sorabi.metainfo.xml
 for file in share/applications/sorabi.desktop share/icons/hicolor/scalable/apps/sorabi.svg \
-    share/icons/hicolor/256x256/apps/sorabi.png; do
+    share/icons/hicolor/256x256/apps/sorabi.png "$metainfo"; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
 if command -v desktop-file-validate >/dev/null; then
@@ -24,6 +25,11 @@ if command -v desktop-file-validate >/dev/null; then
 else
     echo "desktop-file-validate is missing: the desktop entry goes unchecked"
 fi
+# What a software centre reads; its screenshots are on the web, which a test does not reach.
+command -v appstreamcli >/dev/null || fail "appstreamcli is missing: tools/scripts/install-packages.sh installs it"
+appstreamcli validate --no-net "$prefix/$metainfo" >"$scratch/metainfo.log" ||
+    { cat "$scratch/metainfo.log"; fail "the metainfo file is invalid"; }
+grep -q '<image>https://' "$prefix/$metainfo" || fail "the metainfo file has no screenshots"
 
 # Nothing of the user's: neither settings nor saves.
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/config XDG_DATA_HOME=$scratch/home/data
@@ -34,11 +40,11 @@ cd "$scratch/elsewhere"
 version=$("$prefix/bin/sorabi" --version) || fail "--version failed"
 [[ $version =~ ^Sorabi\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version said \"$version\""
 
-# play LOG: runs the installed game until the title has been reached, or it has quit, or 60 seconds have
-# passed, then a second more; stops it with SIGTERM and gives its exit status.
+# play LOG: runs the installed game, with every line of its log, until the title has been reached, or it has
+# quit, or 60 seconds have passed, then a second more; stops it with SIGTERM and gives its exit status.
 play() {
     local log=$1 status=0
-    "$prefix/bin/sorabi" --data-dir "$scratch/save" 2>"$log" &
+    "$prefix/bin/sorabi" --verbose --data-dir "$scratch/save" 2>"$log" &
     local game=$!
     for ((tenth = 0; tenth < 600; ++tenth)); do
         grep -q 'TitleScene' "$log" && break

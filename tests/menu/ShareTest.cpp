@@ -50,5 +50,14 @@ TEST_F(Share, ASnapshotAndAStageFromPlay)
                 AllOf(HasSubstr("ステージ1 - 目覚まし作戦" + signature), HasSubstr("<image 800x600>")));
 }
 
+TEST_F(Share, WithoutAHostTheTextLeavesTheLinkOut)
+{
+    run("play 1");
+    run("tap scene.cameraBtn");
+    const std::string handed = shareFrom("CameraPop");
+    EXPECT_THAT(handed, HasSubstr("ステージ 01 - 目覚まし作戦\n#ソラビ"));
+    EXPECT_THAT(handed, testing::Not(HasSubstr("アプリ→")));
+}
+
 } // namespace
 } // namespace sorabi

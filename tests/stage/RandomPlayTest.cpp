@@ -1,8 +1,10 @@
-// Short by default; SORABI_ENDURANCE=N plays N runs of each stage, and SORABI_SEED=S replays the one that
-// a failure names.
+// Every stage that has a class and a folder, cleared at the end by its clear.txt walkthrough. Short by
+// default; SORABI_ENDURANCE=N plays N runs of each stage, and SORABI_SEED=S replays the one that a failure
+// names.
 #include "support/GameFixture.h"
 #include "support/RandomPlayer.h"
 #include "support/SaveFolder.h"
+#include "support/StageTable.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -13,14 +15,6 @@ namespace sorabi {
 namespace {
 
 using nlohmann::json;
-
-/// For each stage, a walkthrough under tests/walkthroughs that clears it.
-const std::map<int, std::string> clears{
-    {1, "01_INEMURI/clear.txt"}, {2, "02_NINZIN/clear.txt"},    {3, "03_YASAI/clear_after_retry.txt"},
-    {4, "04_CLEAN/clear.txt"},   {5, "05_BIRD/clear.txt"},      {6, "06_HAIR/clear.txt"},
-    {7, "07_SIGNAL/clear.txt"},  {8, "08_TEST/clear.txt"},      {9, "09_UKIWA/clear.txt"},
-    {10, "10_COFFEE/clear.txt"}, {11, "11_HOMEWORK/clear.txt"},
-};
 
 /// Runs that once went wrong, by stage.
 const std::multimap<int, std::uint64_t> rerun{
@@ -33,9 +27,11 @@ constexpr long framesOfPlay = 3000;
 
 /// The steps of the walkthrough from where the stage begins again after a retry. Sounds are left out,
 /// since a careless player may have turned them off.
-std::vector<std::string> stepsAfterRetry(const std::string& walkthrough)
+std::vector<std::string> stepsAfterRetry(const std::filesystem::path& walkthrough)
 {
-    std::ifstream in(std::filesystem::path(SORABI_SOURCE_DIR) / "tests/walkthroughs" / walkthrough);
+    std::ifstream in(walkthrough);
+    if (!in)
+        throw std::runtime_error("there is no walkthrough " + walkthrough.string());
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         if (line.starts_with("play ") || line.starts_with("until scene GameScene")) {
@@ -119,7 +115,7 @@ struct RandomPlay : testing::TestWithParam<int> {
     {
         game->run("until scene GameScene");
         game->run("until step play");
-        for (const std::string& line : stepsAfterRetry(clears.at(GetParam()))) {
+        for (const std::string& line : stepsAfterRetry(test::stageRow(GetParam()).clearing())) {
             try {
                 if (!playtest::Words(line).empty())
                     game->run(line);
@@ -163,7 +159,7 @@ TEST_P(RandomPlay, NeverCrashesAndCanAlwaysBeCleared)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, RandomPlay, testing::Range(1, 12),
+INSTANTIATE_TEST_SUITE_P(Stages, RandomPlay, testing::ValuesIn(test::playableStages()),
                          [](const testing::TestParamInfo<int>& stage) {
                              return fmt::format("Stage{:02}", stage.param);
                          });

@@ -1,30 +1,40 @@
 // Closes a window as the button on its title bar does: by asking its program with WM_DELETE_WINDOW, which a
-// window manager would send. Destroying the window instead would cut the program off before it could save.
+// window manager would send. With --destroy it destroys the window instead, as another client may, and leaves
+// the program to notice.
 //
-// usage: close_window WINDOW_ID
+// usage: close_window [--destroy] WINDOW_ID
 
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: close_window WINDOW_ID\n", stderr);
+    const bool destroy = argc == 3 && std::string_view{argv[1]} == "--destroy";
+    if (argc != 2 && !destroy) {
+        std::fputs("usage: close_window [--destroy] WINDOW_ID\n", stderr);
         return 2;
     }
+    const char* id = argv[argc - 1];
     char* end = nullptr;
-    const auto window = static_cast<Window>(std::strtoul(argv[1], &end, 0));
-    if (end == argv[1] || *end != '\0') {
-        std::fprintf(stderr, "close_window: %s is no window id\n", argv[1]);
+    const auto window = static_cast<Window>(std::strtoul(id, &end, 0));
+    if (end == id || *end != '\0') {
+        std::fprintf(stderr, "close_window: %s is no window id\n", id);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fputs("close_window: cannot open the display\n", stderr);
         return 1;
+    }
+    if (destroy) {
+        XDestroyWindow(display, window);
+        XSync(display, False);
+        XCloseDisplay(display);
+        return 0;
     }
 
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
@@ -38,7 +48,7 @@ int main(int argc, char** argv)
         XFree(offered);
     }
     if (!listens) {
-        std::fprintf(stderr, "close_window: window %s does not take WM_DELETE_WINDOW\n", argv[1]);
+        std::fprintf(stderr, "close_window: window %s does not take WM_DELETE_WINDOW\n", id);
         XCloseDisplay(display);
         return 1;
     }

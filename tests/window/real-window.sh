@@ -1,6 +1,7 @@
 #!/bin/bash
 # Plays the real game in a real window on a virtual X server, as a first-time player: waits for the title,
 # clicks its start button, sees the first stage come, and closes the window as its title bar's button does.
+# Then it starts the game again and destroys its window from another client, which must end it just as well.
 # Every screenshot must show a frame that playtest draws the same at the window's size, and two screenshots of
 # the stage must show two frames in the order taken: the window plays the clips as playtest does.
 # The screenshots are left in SHOT_FOLDER, which is emptied first.
@@ -136,17 +137,39 @@ done
 close_window_status=0
 "$close_window" "$window" || close_window_status=$?
 ((close_window_status == 0)) || fail "cannot ask the window to close"
-deadline=$(later 10)
-while kill -0 "$game_pid" 2>/dev/null; do
-    before "$deadline" || fail "the game was still running 10 s after its window was asked to close"
-    sleep 0.1
-done
-status=0
-wait "$game_pid" || status=$?
-game_pid=''
-((status == 0)) || fail "the game ended with status $status"
+await_exit() {
+    local deadline
+    deadline=$(later 10)
+    while kill -0 "$game_pid" 2>/dev/null; do
+        before "$deadline" || fail "the game was still running 10 s after its window was $1"
+        sleep 0.1
+    done
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=''
+    ((status == 0)) || fail "the game ended with status $status after its window was $1"
+}
+await_exit "asked to close"
 
 [[ -s $data/sorabiDB.db ]] || fail "there is no save file"
 last_stage=$(sqlite3 "$data/sorabiDB.db" "SELECT value FROM etc_data_sorabi WHERE key = 'lastStageNo'")
 [[ $last_stage == 1 ]] || fail "the save has the last stage as '$last_stage', not 1"
 echo "closed with status 0; the save has stage 1 as the last played"
+# Nothing went wrong that a player could act on, and what a desktop lacks by nature is no warning.
+if [[ -s $scratch/game.log ]]; then
+    fail "a first run printed at the default level: $(head -n 5 "$scratch/game.log")"
+fi
+
+# A window that another client destroys ends the game as closing it does, with the save written.
+"$game" --data-dir "$data" >"$scratch/game.log" 2>&1 &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1) ||
+    fail "no window appeared within 10 s of the second start"
+sleep 2
+play_time() { sqlite3 "$data/sorabiDB.db" "SELECT value FROM etc_data_sorabi WHERE key = 'System.PlayTimeSec'"; }
+played_before=$(play_time)
+"$close_window" --destroy "$window" || fail "cannot destroy the window"
+await_exit "destroyed"
+# The game writes the time played as it ends.
+(($(play_time) > played_before)) || fail "the play time was not saved as the game ended ($played_before s before)"
+echo "a destroyed window ended the game with status 0, its play time saved"

@@ -70,7 +70,7 @@ progress=(
     05_BIRD/clear 05_BIRD/bad2 05_BIRD/bad3_friend 05_BIRD/bad3_hero
     06_HAIR/clear 06_HAIR/pompadour 07_SIGNAL/clear 08_TEST/clear 08_TEST/bad2 09_UKIWA/clear 09_UKIWA/bad2
     10_COFFEE/clear 10_COFFEE/ghost 11_HOMEWORK/clear 11_HOMEWORK/bad4_cicada
-    03_YASAI/plush_in_the_mixer 03_YASAI/seen_and_bitter 03_YASAI/clear_after_retry
+    03_YASAI/plush_in_the_mixer 03_YASAI/seen_and_bitter 03_YASAI/clear
 )
 for name in "${progress[@]}"; do
     walkthrough "$name" | session "$name"
