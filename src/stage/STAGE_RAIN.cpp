@@ -103,34 +103,27 @@ private:
 
     void AtariCheck(int key) override
     {
+        // While he moves, only the balloon is heard, and the area it asks for waits for the walk to end.
+        if (isMoving && key != balloon)
+            return;
         switch (key) {
         case door:
-            if (isMoving)
-                return;
             hide(door_close);
             changeArea(inside);
             break;
         case towelRail: // dried off, he heads home with the towel over his head
-            if (isMoving)
-                return;
             hide(hitArea_towel, nextAnim, hukidashiBtn);
             beginBadEnding(drenchedTowel, bad1Anim).fadesTo(bad1Anim_after).endsBeforeLast(68);
             break;
         case oldUmbrella: // it is all holes
-            if (isMoving)
-                return;
             hide(hitArea_umbrella, nextAnim, door_open, hukidashiBtn, normal_sleep_out);
             beginBadEnding(leakyUmbrella, bad2Anim).fadesTo(bad2Anim_after).endsBeforeLast(25);
             break;
         case bug: // what lies on the floor is no hairpin
-            if (isMoving)
-                return;
             hide(hitArea_insect, nextAnim, insect, hukidashiBtn);
             beginBadEnding(caterpillar, bad3Anim).endsBeforeLast(15);
             break;
         case netInStand:
-            if (isMoving)
-                return;
             hide(hitArea_ami);
             umbrella.gotoAndStop(umbrellaLeft);
             getItem(insectNet);
