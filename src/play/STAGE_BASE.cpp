@@ -13,9 +13,9 @@ STAGE_BASE::STAGE_BASE(Main& application, std::string_view layout)
     : Clip(application.library(), layout), main(application), pro(application.pro())
 {
     // What the clips sound is heard with the tick, beside the sounds that taps and rules make. Under a popup
-    // the stage is not ticked, and its clips are silent as well.
+    // the stage is not ticked, and its clips are silent as well; so they are once the ending is over.
     listenForSounds([this](const Clip&, std::string_view sound) {
-        if (!allStopFlg)
+        if (!allStopFlg && !playIsOver())
             frameSounds_.emplace_back(sound);
     });
 }
@@ -81,8 +81,10 @@ void STAGE_BASE::play_loop()
     const int tapKey = std::exchange(hiteventKey, 0);
     mcMove();
     runStep(tapKey);
+    // The tick that ends the ending silences what they sounded before it did: the result is on its way.
     for (const std::string& sound : std::exchange(frameSounds_, {}))
-        STAGE_BASE::soundControl(sound);
+        if (!playIsOver())
+            STAGE_BASE::soundControl(sound);
     SE();
     if (inEnding() && !leftPlay_)
         leavePlay();

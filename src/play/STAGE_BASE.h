@@ -40,12 +40,6 @@ struct Drop {
     bool on(const DisplayObject& zone) const { return zone.hitTestPoint(screen); }
 };
 
-/// A sound, as `soundControl` names it, and the frames of a clip on which it is due.
-struct Cue {
-    std::string_view sound;
-    std::initializer_list<int> frames;
-};
-
 /// What all stages share; docs/adding-a-stage.md walks through it. A stage is its own layout clip. The play
 /// scene ticks it while no popup is up, and after each tick carries out the requests left in its fields.
 class STAGE_BASE : public Clip {
@@ -117,8 +111,13 @@ public:
     /// Set by the play scene once the opening may begin.
     bool titleCallEnd = false;
 
+    /// Whether `soundControl` takes the name for a sound of the sound table: "SE_X" or "BGM_X" registered,
+    /// "STOP_SE_X" for a registered "SE_X", "SE_STOP" or "FADE_BGM".
+    static bool knowsSound(std::string_view name);
+
 protected:
-    // What a stage writes. A tick runs its step's hooks in this order, then `SE`.
+    // What a stage writes. A tick runs its step's hooks in this order, then sounds what its clips have
+    // entered (their `sound` lines), then runs `SE`.
 
     /// Set-up beyond what the members' declarations say.
     virtual void _start() {}
@@ -134,12 +133,13 @@ protected:
     virtual void playStep() {}
     /// Each tick of an ending, before the `Ending` takes its own step.
     virtual void endingStep() {}
-    /// Each tick of every step: the place for `cues`.
+    /// Each tick of every step: for a sound that answers a rule rather than a frame of a clip.
     virtual void SE() {}
     /// An item was released during play. True uses it up; false sends it back to the bar.
     virtual bool dropCheck(const Drop&) { return false; }
-    /// Acts on a frame label or a cue. "SE_X" plays that effect and "STOP_SE_X" stops it; "SE_STOP" stops all
-    /// effects; "BGM_X" plays that music and "FADE_BGM" fades it out. Anything else does nothing.
+    /// Acts on a label that `readLabels` passes. "SE_X" plays that effect and "STOP_SE_X" stops it; "SE_STOP"
+    /// stops all effects; "BGM_X" plays that music and "FADE_BGM" fades it out. Anything else does nothing.
+    /// The clips' `sound` lines take the base's way alone, so that each names a sound of the sound table.
     virtual void soundControl(std::string_view label);
 
     // The layout's parts. These return the part, so that one member declaration finds and registers it.
@@ -226,10 +226,6 @@ protected:
     {
         (soundControl(clips.currentLabel()), ...);
     }
-    /// Passes the cues of the clip's current frame to `soundControl`, whether the clip is shown or not.
-    void cues(const Clip& clip, std::initializer_list<Cue> table);
-    /// The same, but only while the clip is shown.
-    void shownCues(const Clip& clip, std::initializer_list<Cue> table);
 
     // Cover fades. A stage that has a cover calls `fadeMng.emplace(cover)` in `_start`.
 
@@ -281,6 +277,10 @@ private:
     void runEnding();
     Ending& beginEnding(Step step, Clip* clip);
     bool inEnding() const { return animStat == STEP_CLEAR || animStat == STEP_BAD; }
+    bool playIsOver() const
+    {
+        return animStat == STEP_CLEAR_RESULT || animStat == STEP_BAD_RESULT || animStat == STEP_END;
+    }
     void leavePlay();
     void pauseTree(DisplayObject& object);
     void mcMove();

@@ -1,5 +1,7 @@
 #include "play/StageClips.h"
 
+#include <fmt/format.h>
+
 namespace sorabi {
 
 void MovieClipStert(Clip& clip)
@@ -56,6 +58,13 @@ bool beforeLast(const Clip& clip, int frames)
 bool showsFrame(const Clip& clip, int frame)
 {
     return clip.visible() && clip.currentFrame() == frame;
+}
+
+int labelledFrame(const Clip& clip, std::string_view label)
+{
+    if (const auto frame = clip.frameOf(label))
+        return *frame;
+    throw std::out_of_range(fmt::format("{} has no label \"{}\"", clip.symbol(), label));
 }
 
 } // namespace sorabi

@@ -34,5 +34,8 @@ bool checkLastFrame(Clip& clip);
 bool beforeLast(const Clip& clip, int frames = 1);
 /// Shown, and on that frame.
 bool showsFrame(const Clip& clip, int frame);
+/// The frame that bears the label. Throws std::out_of_range when none does, so that a stage that asks as
+/// it is made cannot be made without it.
+int labelledFrame(const Clip& clip, std::string_view label);
 
 } // namespace sorabi

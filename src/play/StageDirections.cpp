@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundMaster.h"
+#include "sound/SoundTable.h"
 
 #include <algorithm>
 
@@ -87,9 +88,30 @@ void STAGE_BASE::stopFadeBGM(std::chrono::milliseconds duration)
     main.soundMaster().stopFadeBGM(static_cast<int>(duration.count()));
 }
 
+namespace {
+
+constexpr std::string_view stopPrefix = "STOP_";
+
+bool registered(std::span<const SoundEntry> table, std::string_view name)
+{
+    return std::ranges::find(table, name, &SoundEntry::name) != table.end();
+}
+
+} // namespace
+
+bool STAGE_BASE::knowsSound(std::string_view name)
+{
+    if (name == "SE_STOP" || name == "FADE_BGM")
+        return true;
+    if (name.starts_with("BGM_"))
+        return registered(musicTable(), name);
+    if (name.starts_with(stopPrefix))
+        name.remove_prefix(stopPrefix.size());
+    return name.starts_with("SE_") && registered(effectTable(), name);
+}
+
 void STAGE_BASE::soundControl(std::string_view label)
 {
-    constexpr std::string_view stopPrefix = "STOP_";
     if (label == "SE_STOP")
         stopSEAll();
     else if (label == "FADE_BGM")
@@ -100,19 +122,6 @@ void STAGE_BASE::soundControl(std::string_view label)
         playBGM(label);
     else if (label.starts_with(stopPrefix))
         stopSE(label.substr(stopPrefix.size()));
-}
-
-void STAGE_BASE::cues(const Clip& clip, std::initializer_list<Cue> table)
-{
-    for (const Cue& cue : table)
-        if (std::ranges::count(cue.frames, clip.currentFrame()) > 0)
-            soundControl(cue.sound);
-}
-
-void STAGE_BASE::shownCues(const Clip& clip, std::initializer_list<Cue> table)
-{
-    if (clip.visible())
-        cues(clip, table);
 }
 
 DisplayObject& STAGE_BASE::whiteFade()

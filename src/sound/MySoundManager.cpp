@@ -2,7 +2,10 @@
 
 #include "base/AppState.h"
 #include "base/BaseSharedObject.h"
+#include "base/Log.h"
 #include "runtime/Runtime.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -84,9 +87,18 @@ void MySoundManager::add(Category& category, MySound::Settings settings)
     category.sounds.emplace(settings.name, std::make_unique<MySound>(audio_, clock_, settings));
 }
 
+MySound* MySoundManager::requested(const Category& category, std::string_view name, std::string_view function)
+{
+    MySound* sound = category.find(name);
+    if (!sound && !name.empty() && unknownNames_.emplace(name).second)
+        Log::logWarning("MySoundManager",
+                        fmt::format("{}() @ No sound is registered as \"{}\"", function, name));
+    return sound;
+}
+
 void MySoundManager::playFadeBGM(std::string_view name, int msec)
 {
-    MySound* track = music_.find(name);
+    MySound* track = requested(music_, name, "playBGM");
     if (isAppPaused() || !track || track == currentBGM_)
         return;
     stopBGM();
@@ -108,7 +120,7 @@ void MySoundManager::stopFadeBGM(int msec)
 
 void MySoundManager::setLoopFedeBGM(std::string_view name, int msec)
 {
-    MySound* track = music_.find(name);
+    MySound* track = requested(music_, name, "setLoopFedeBGM");
     if (isAppPaused() || !track)
         return;
     track->_start_vol(0);
@@ -124,7 +136,7 @@ std::string_view MySoundManager::currentBGM() const
 
 void MySoundManager::playSE(std::string_view name)
 {
-    MySound* effect = effects_.find(name);
+    MySound* effect = requested(effects_, name, "playSE");
     if (isAppPaused() || !effect)
         return;
     effect->_play();
@@ -145,7 +157,7 @@ void MySoundManager::keepInCache(MySound& effect)
 
 void MySoundManager::stopSE(std::string_view name)
 {
-    MySound* effect = effects_.find(name);
+    MySound* effect = requested(effects_, name, "stopSE");
     if (isAppPaused() || !effect)
         return;
     effect->_stop();
@@ -159,6 +171,15 @@ void MySoundManager::stopSEAll()
     for (const auto& effect : effects_.sounds | std::views::values)
         effect->_stop();
     cachedEffects_.clear();
+}
+
+std::vector<std::string_view> MySoundManager::soundingSE() const
+{
+    std::vector<std::string_view> names;
+    for (const auto& [name, effect] : effects_.sounds)
+        if (effect->isPlay())
+            names.push_back(name);
+    return names;
 }
 
 void MySoundManager::pause(Category& category, bool fromSystem)

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,9 @@ struct AppState;
 
 /// The sound engine: effects and music by name, one current track, pauses, mutes and the two saved volumes.
 ///
-/// A name that is not registered is ignored everywhere. While the application is paused, requests to play,
-/// stop or switch a volume off or on are dropped; pausing, resuming, muting and setting volumes still work.
+/// A name that is not registered is ignored everywhere, and logged the first time that it is asked to play
+/// or stop, unless it is the empty name of a silent button. While the application is paused, requests to
+/// play, stop or switch a volume off or on are dropped; pausing, resuming, muting and setting volumes work.
 class MySoundManager {
 public:
     /// The highest volume that a sound can be registered with.
@@ -48,6 +50,8 @@ public:
     void playSE(std::string_view name);
     void stopSE(std::string_view name);
     void stopSEAll();
+    /// The effects that are heard now, by name; a paused one is not.
+    std::vector<std::string_view> soundingSE() const;
     int cacheSEMax() const { return cacheSEMax_; }
     void setCacheSEMax(int max) { cacheSEMax_ = max; }
 
@@ -162,6 +166,8 @@ private:
 
     void sound_loop();
     void loadVolumes();
+    /// The sound of that name; or null, with a warning the first time that the name is asked for.
+    MySound* requested(const Category& category, std::string_view name, std::string_view function);
     void add(Category& category, MySound::Settings settings);
     void pause(Category& category, bool fromSystem);
     void switchVolume(Category& category, void (MySound::*change)());
@@ -180,6 +186,7 @@ private:
     Category effects_{.saveKey = "seVol"};
     MySound* currentBGM_ = nullptr;
     std::vector<MySound*> cachedEffects_; ///< In the order in which they came in.
+    std::set<std::string, std::less<>> unknownNames_;
     int cacheSEMax_ = 5;
     Origins muted_;
     const int saveDelayFrames_;

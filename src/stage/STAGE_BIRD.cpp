@@ -14,12 +14,15 @@ private:
     enum Tap { bag = 1, locker, costumeOnFloor, net, classmate, hero, littleBird };
     enum Item { costume = 1, bread };
     enum BadEnding { netSwung = 1, birdStartled, breadEaten };
-    static constexpr int bagShutFrame = 1;
 
     Clip& op_mado = SetMovieClip("op_mado", shown);
     Clip& afterClear = SetMovieClip("afterClear");
     Clip& op_chara = SetMovieClip("op_chara", shown);
     Clip& normal_rand = SetMovieClip("normal_rand", shown);
+    const int bagShut = labelledFrame(normal_rand, "shut");
+    const int bagOpened = labelledFrame(normal_rand, "opened");
+    const int bagEmptied = labelledFrame(normal_rand, "emptied");
+    const int bagLeftOpen = labelledFrame(normal_rand, "left_open");
     Clip& clear_chara = SetMovieClip("clear_chara");
     Clip& bad2_chara = SetMovieClip("bad2_chara");
     Clip& bad3_charaA = SetMovieClip("bad3_charaA");
@@ -116,19 +119,20 @@ private:
 
     void searchBag()
     {
-        if (normal_rand.currentFrame() == bagShutFrame) {
+        if (normal_rand.currentFrame() == bagShut) {
+            normal_rand.gotoAndStop(bagOpened);
             playSE("SE_PAKA");
         } else {
+            normal_rand.gotoAndStop(bagEmptied);
             hide(atari_rand);
             getItem(bread);
         }
-        nextFrame(normal_rand);
     }
 
     void callBackItemGet(int item) override
     {
         if (item == bread)
-            nextFrame(normal_rand);
+            normal_rand.gotoAndStop(bagLeftOpen);
     }
 
     void playStep() override { takeBirdOver(dressing); }
@@ -178,60 +182,6 @@ private:
             if (feeding.clip.currentFrame() >= feeding.holdFrame && counted(6s))
                 finishEnding();
         }
-    }
-
-    void SE() override
-    {
-        cues(op_mado, {{"SE_HABATAKI", {22}}, {"SE_BIRD2", {22}}});
-        cues(op_chara,
-             {{"SE_HABATAKI", {18, 72}}, {"SE_BISI", {38, 44, 49, 61, 66, 71}}, {"SE_BIRD1", {84}}});
-        cues(huku_chara, {
-                             {"SE_SLEEP", {28}},
-                             {"SE_BUTTON", {63}},
-                             {"SE_MOKUMOKU", {92}},
-                             {"SE_HABATAKI", {138}},
-                             {"STOP_SE_HABATAKI", {153}},
-                             {"SE_PYUI", {153}},
-                             {"SE_HUNGRY", {170}},
-                         });
-        cues(clear_chara, {{"SE_KIRAKIRA", {25}}, {"SE_BIRD2", {25}}});
-        if (const Clip* eating = loopAfter(clear_chara, 78, "anim_bird_eat"))
-            cues(*eating, {{"SE_TABERU", {4}}});
-        cues(afterClear, {{"SE_HABATAKI", {32, 57}}, {"SE_BIRD2", {32}}});
-        if (animStat == STEP_BAD)
-            badEndingSounds();
-    }
-
-    void badEndingSounds()
-    {
-        cues(bad1_musitori, {{"SE_PASI", {13}}, {"SE_KATAKATA", {32}}, {"SE_PYUI", {55}}, {"SE_HYOI", {94}}});
-        cues(bad2_chara, {{"SE_PYUI", {16}}, {"SE_BISI", {52}}});
-        cues(bad3_charaA, {
-                              {"SE_PI", {28, 39}},
-                              {"SE_PYUI", {51}},
-                              {"SE_TABERU", {96}},
-                              {"SE_BISI", {96}},
-                              {"SE_HYOI", {123}},
-                          });
-        cues(bad3_charaB, {
-                              {"SE_PASI", {10, 91}},
-                              {"SE_PI", {32, 42}},
-                              {"SE_PYUI", {53}},
-                              {"SE_HYOI", {78, 132}},
-                              {"SE_TABERU", {107}},
-                              {"SE_BISI", {107}},
-                          });
-        for (const Clip* pecking :
-             {loopAfter(bad1_musitori, 103, "anim_bird_hit"), loopAfter(bad2_chara, 82, "anim_bird_hit"),
-              loopAfter(bad3_charaA, 133, "anim_hit"), loopAfter(bad3_charaB, 142, "anim_hit")})
-            if (pecking)
-                cues(*pecking, {{"SE_BISI", {3}}});
-    }
-
-    /// A looping child of the ending, once that is on screen and past the frame; null before.
-    static const Clip* loopAfter(Clip& ending, int frame, std::string_view child)
-    {
-        return ending.visible() && ending.currentFrame() > frame ? &ending.clip(child) : nullptr;
     }
 };
 

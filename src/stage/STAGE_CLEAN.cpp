@@ -15,7 +15,6 @@ private:
     enum Tap { leftWindow = 1, rightWindow };
     enum Item { wig = 1 };
     enum BadEnding { caughtNapping = 1, fire };
-    static constexpr int panicFrame = 232;
 
     Clip& normal_hizasi = SetMovieClip("normal_hizasi", shown);
     Clip& op_chara = SetMovieClip("op_chara", shown);
@@ -119,38 +118,6 @@ private:
             MovieClipStert(clear_chara);
             hide(mado_tap, katura, katura_douzou);
         }
-    }
-
-    void SE() override
-    {
-        cues(op_chara, {{"SE_SLEEP", {71}}});
-        cues(bad2_chara, {{"SE_KUSA", {19, 31, 71, 83}},
-                          {"SE_HIKARU1", {121}},
-                          {"SE_HIKARU2", {142}},
-                          {"SE_HIKARU3", {164}},
-                          {"SE_MERAMERA", {180}},
-                          {"SE_BISI", {204}}});
-        if (animStat == STEP_BAD && bad2_chara.currentFrame() > panicFrame)
-            cues(bad2_chara.clip("anim_panic"), {{"SE_TATAKU", {6}}});
-        cues(clear_chara, {{"SE_KUSA", {19, 31, 71, 83}},
-                           {"SE_WALK", {116, 207}},
-                           {"SE_PI", {166, 179}},
-                           {"SE_HATENA", {242}}});
-        cues(sorabi_getup, {{"SE_HIKARU1", {11}},
-                            {"SE_HIKARU2", {40}},
-                            {"SE_HIKARU3", {78}},
-                            {"SE_BISI", {114}},
-                            {"SE_HO", {158}}});
-        cues(katura_douzou, {{"SE_HYOI", {2}}});
-        cues(bad1_chara, {{"SE_HIKIDO", {2}},
-                          {"SE_PYUI", {27}},
-                          {"SE_WALK", {65}},
-                          {"SE_BISI", {117}},
-                          {"SE_PAN", {148}},
-                          {"SE_KARAN", {158}},
-                          {"SE_KATAKATA", {179}}});
-        cues(mado_tap, {{"SE_HIKIDO", {2}}});
-        cues(katura, {{"SE_HYOI_R", {2}}});
     }
 };
 

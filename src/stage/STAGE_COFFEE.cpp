@@ -59,6 +59,10 @@ private:
     Clip& atari_mask = SetMovieClipEvent("atari_mask", droppedMask);
     Clip& atari_CDplayer = SetMovieClipEvent("atari_CDplayer", cdPlayer);
     Clip& atari_nui = SetMovieClipEvent("atari_nui", seatedPlush);
+    Clip& atari_juice = SetMovieClipEvent("atari_juice", cola);
+    Clip& atari_door = SetMovieClipEvent("atari_door", door);
+    Clip& atari_game = SetMovieClipEvent("atari_game", game);
+    Clip& atari_huton = SetMovieClipEvent("atari_huton", quilt);
 
     Busy noHitFlg = Busy::no; ///< Taps and drops are refused while the room is busy.
 
@@ -67,10 +71,6 @@ private:
 
     void _start() override
     {
-        SetMovieClipEvent("atari_juice", cola);
-        SetMovieClipEvent("atari_door", door);
-        SetMovieClipEvent("atari_game", game);
-        SetMovieClipEvent("atari_huton", quilt);
         hide(gageZoom);
         McUtil::disableTap(gageZoom);
         fadeMng.emplace(clip("black"));
@@ -293,53 +293,6 @@ private:
         bad3_after.clip("normal_CDplayer").gotoAndStop(normal_CDplayer.currentFrame());
         bad3_after.child("nui").setVisible(bad3_sorabi.child("nui").visible());
         bad3_after.child("eyemask").setVisible(bad3_sorabi.child("eyemask").visible());
-    }
-
-    void SE() override
-    {
-        shownCues(op1, {
-                           {"SE_KO", {21}},
-                           {"SE_PI", {67, 82}},
-                           {"SE_NOMU", {98}},
-                           {"SE_KATAKATA", {114}},
-                           {"STOP_SE_KATAKATA", {143}},
-                           {"SE_BISI", {143}},
-                       });
-        shownCues(op_sorabi2, {{"SE_SHOGERU", {7}}, {"SE_NUNOSURE", {38}}, {"SE_PYUI", {87}}});
-        shownCues(audio_clear, {{"FADE_BGM", {14}}, {"SE_PAKA", {14}}, {"BGM_SLEEP", {14}}});
-        shownCues(mask_clear, {{"SE_SHYU", {2}}});
-        shownCues(nui_clear, {{"SE_SHYU", {2}}});
-        shownCues(normal_nui, {{"SE_NUNOSURE", {2}}});
-        shownCues(clear_sorabi, {
-                                    {"SE_HO", {2}},
-                                    {"SE_PYUI", {16}},
-                                    {"SE_SLEEP", {31}},
-                                    {"SE_SUZUME", {120}},
-                                    {"SE_NUNOSURE", {157}},
-                                    {"SE_KIRAKIRA", {186}},
-                                });
-        badEndingSounds();
-    }
-
-    void badEndingSounds()
-    {
-        for (const Clip* scene : {&bad1_sorabi, &bad1_sorabiB})
-            shownCues(*scene, {
-                                  {"SE_PYUI", {2}},
-                                  {"BGM_ROBO", {41}},
-                                  {"SE_PIKO", {45, 48, 58, 68, 71, 74, 83, 88, 100, 105, 110, 120}},
-                              });
-        shownCues(bad1_after, {{"SE_SUZUME", {2}}, {"SE_BISI", {34}}});
-        for (const Clip* scene : {&bad2_sorabiA, &bad2_sorabiB})
-            shownCues(*scene, {{"BGM_SHAUT", {2}}, {"SE_BISI", {2}}});
-        shownCues(bad3_sorabi, {{"SE_BASA", {2}}, {"SE_KATAKATA", {14}}});
-        shownCues(bad3_after, {{"SE_SUZUME", {2}}, {"SE_PIKU", {18, 44, 70}}, {"SE_KUSHAMI", {30, 56, 82}}});
-        for (const Clip* scene : {&bad4_sorabi, &bad4_sorabiB})
-            shownCues(*scene,
-                      {{"SE_PYUI", {19}}, {"SE_DOKIN", {39}}, {"SE_KATAKATA", {65}}, {"SE_HATENA", {102}}});
-        for (const Clip* scene : {&bad5_sorabi, &bad5_sorabiB})
-            shownCues(*scene,
-                      {{"SE_KAN", {10}}, {"SE_PUSYU", {85}}, {"SE_SHOWER", {92}}, {"SE_POTAPOTA", {136}}});
     }
 };
 

@@ -14,21 +14,22 @@ private:
     enum Tap { hero = 1, wallPoster, delinquent, bag };
     enum Item { studentId = 1, catalogue, poster };
     enum Bad { blond = 1, pompadour, koalaCut };
-    enum BagFrame { bagOpen = 2, bagEmptied, bagShutAgain };
-    enum DelinquentFrame { reading = 1, emptyHanded };
     static constexpr int shaggySticker = 4;
-    static constexpr int firstHopFrame = 170;
-    static constexpr int lastHopFrame = 215;
 
     Clip& bad3_after = SetMovieClip("bad3_after");
     Clip& bad3_chara = SetMovieClip("bad3_chara");
     Clip& op_sleep = SetMovieClip("op_sleep", shown);
     Clip& op_yanki = SetMovieClip("op_yanki", shown);
+    const int reading = labelledFrame(op_yanki, "reading");
+    const int emptyHanded = labelledFrame(op_yanki, "empty_handed");
     Clip& op_biyouin = SetMovieClip("op_biyouin", shown);
     Clip& bad1_chara = SetMovieClip("bad1_chara");
     Clip& poster_yanki = SetMovieClip("poster_yanki");
     Clip& clear_chara = SetMovieClip("clear_chara");
     Clip& normal_rand = SetMovieClip("normal_rand", shown);
+    const int bagOpen = labelledFrame(normal_rand, "opened");
+    const int bagEmptied = labelledFrame(normal_rand, "emptied");
+    const int bagShutAgain = labelledFrame(normal_rand, "shut_again");
     Clip& normal_poster = SetMovieClip("normal_poster", shown);
     Clip& bad2_chara = SetMovieClip("bad2_chara");
     Clip& normal_mado = SetMovieClip("normal_mado", shown);
@@ -176,37 +177,6 @@ private:
         op_biyouin.gotoAndPlay(poster_yanki.clip("anim_worried").currentFrame());
         hide(atari_yanki);
         poster_yanki.gotoAndStop(poster_yanki.totalFrames());
-    }
-
-    void SE() override
-    {
-        cues(bad3_after, {{"SE_PYOI", {21, 30}}, {"SE_PYUI", {44}}, {"SE_BISI", {70}}, {"SE_NIGERU", {87}}});
-        cues(bad3_chara, {{"SE_PI", {11, 26}},
-                          {"SE_PIKON", {39}},
-                          {"SE_HASAMI", {68, 78, 88, 98, 108, 118}},
-                          {"SE_PAN", {147}}});
-        if (const int frame = bad3_chara.currentFrame(); frame >= firstHopFrame && frame <= lastHopFrame)
-            cues(bad3_chara.clip("sleep"), {{"SE_PYOI", {5}}});
-        cues(bad1_chara, {{"SE_PI", {11, 26}},
-                          {"SE_PIKON", {39}},
-                          {"SE_HASAMI", {68, 78, 88, 121, 131, 141}},
-                          {"SE_TAWASI", {91, 96, 101, 106, 111, 116}},
-                          {"SE_PAN", {171}},
-                          {"SE_BISI", {200}},
-                          {"SE_KATAKATA", {200}}});
-        cues(clear_chara, {{"SE_PYUI", {14, 51}},
-                           {"SE_PIKON", {62}},
-                           {"SE_HASAMI", {88, 98, 113, 123}},
-                           {"SE_PAN", {161}},
-                           {"SE_KIRAKIRA", {183}}});
-        cues(poster_yanki, {{"SE_TAWASI", {42, 52, 62, 72}}, {"SE_PYUI", {91, 99}}, {"SE_WALK", {112}}});
-        cues(bad2_chara, {{"SE_PIKON", {39}},
-                          {"SE_HASAMI", {68, 78, 88, 98, 108, 118, 128}},
-                          {"SE_PAN", {164}},
-                          {"SE_BISI", {188}},
-                          {"SE_WALK", {201}},
-                          {"SE_KATAKATA", {262}},
-                          {"SE_PYUI", {11, 26, 224, 259, 262, 265}}});
     }
 };
 

@@ -14,7 +14,6 @@ private:
     enum Tap { tissueBox = 1, hero, anywhere };
     enum Item { tissue = 1 };
     enum class Lesson { none, tapHero, tapBox, dragTissue };
-    static constexpr int panelWaitFrame = 10;
     static constexpr int pointerDelay = 2 * ticksPerSecond;
 
     Clip& op_chara = SetMovieClip("op_chara", shown);
@@ -28,6 +27,13 @@ private:
     Clip& tutorial1MC = SetMovieClip("tutorial1MC");
     Clip& tutorial2MC = SetMovieClip("tutorial2MC");
     Clip& tutorial3MC = SetMovieClip("tutorial3MC");
+    /// The panels share their timing.
+    const int panelWaitFrame = labelledFrame(tutorial1MC, "waiting");
+    // The first two panels each turn to a second caption before they go.
+    DisplayObject& obi1 = tutorial1MC.child("obi1");
+    DisplayObject& obi2 = tutorial1MC.child("obi2");
+    DisplayObject& obi3 = tutorial2MC.child("obi3");
+    DisplayObject& obi4 = tutorial2MC.child("obi4");
     Clip& atari_tish = SetMovieClipEvent("atari_tish", tissueBox);
     Clip& atari_slp = SetMovieClipEvent("atari_slp", hero);
     Clip& atari_zentai = SetMovieClipEvent("atari_zentai", anywhere, hidden);
@@ -37,7 +43,7 @@ private:
 
     void _start() override
     {
-        hide(tutorial1MC.child("obi2"), tutorial2MC.child("obi4"));
+        hide(obi2, obi4);
         if (pro.getTutorialFlg()) {
             tutoStep = Lesson::tapHero;
             show(atari_zentai);
@@ -164,12 +170,12 @@ private:
     bool turnPanel()
     {
         if (tutorial1MC.currentFrame() == panelWaitFrame) {
-            if (!swapCaptions(tutorial1MC.child("obi1"), tutorial1MC.child("obi2")))
+            if (!swapCaptions(obi1, obi2))
                 playOut(tutorial1MC);
             return true;
         }
         if (tutorial2MC.currentFrame() == panelWaitFrame) {
-            if (!swapCaptions(tutorial2MC.child("obi3"), tutorial2MC.child("obi4"))) {
+            if (!swapCaptions(obi3, obi4)) {
                 tutorial2MC.gotoAndStop(1);
                 hide(tutorial2MC, atari_zentai);
                 show(atari_tish);

@@ -23,13 +23,9 @@ private:
     Clip& op_chara = SetMovieClip("op_chara", shown);
     Clip& clear_hiroin_asi = SetMovieClip("clear_hiroin_asi");
     Clip& hiroin_asi = clip("hiroin_asi");
-
-    void _start() override
-    {
-        SetMovieClipEvent("atari_sensei", teacher);
-        SetMovieClipEvent("atari_sleep", hero);
-        SetMovieClipEvent("atari_speaker", speaker);
-    }
+    Clip& atari_sensei = SetMovieClipEvent("atari_sensei", teacher);
+    Clip& atari_sleep = SetMovieClipEvent("atari_sleep", hero);
+    Clip& atari_speaker = SetMovieClipEvent("atari_speaker", speaker);
 
     void skipOpening() override
     {
@@ -75,32 +71,6 @@ private:
     {
         if (beforeLast(sensei_speaker))
             MovieClipStert(clear_chara, clear_hiroin_asi);
-    }
-
-    void SE() override
-    {
-        cues(sensei_speaker, {{"SE_BUTTON", {111}}, {"SE_PYUI", {142}}});
-        cues(op_chara, {{"SE_TABERU", {12, 34, 90, 230, 252}},
-                        {"SE_PYUI", {55, 132, 179, 191, 201}},
-                        {"SE_SEIKAI", {78}},
-                        {"SE_HUSEIKAI", {156}},
-                        {"SE_HO", {277}},
-                        {"SE_SLEEP", {288}}});
-        cues(bad2_chara, {{"SE_PI", {27, 46}},
-                          {"SE_PAN", {75}},
-                          {"SE_BISI", {113}},
-                          {"SE_KATAKATA", {148}},
-                          {"SE_TABERU", {203}},
-                          {"SE_CHIIN", {268}},
-                          {"SE_GHOST", {284}}});
-        cues(bad1_chara, {{"SE_PAN", {2}}, {"SE_PI", {22, 35}}, {"SE_KYORO", {66, 72, 78}}});
-        cues(clear_chara, {{"SE_PYUI", {3}},
-                           {"SE_PAN", {69}},
-                           {"SE_BUTTON", {83}},
-                           {"SE_PAKU", {121}},
-                           {"SE_PAKA", {159}},
-                           {"SE_TABERU", {196, 214, 232}},
-                           {"SE_KIRAKIRA", {250}}});
     }
 };
 

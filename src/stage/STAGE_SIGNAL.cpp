@@ -16,19 +16,20 @@ private:
     enum Tap { dog = 1, hero, button, ballOnTruck };
     enum Item { ball = 1 };
     enum BadEnding { late = 1, jaywalking };
-    enum ButtonFrame { idle = 1, pressed };
     static constexpr int btnDlyMax = 24;
-    static constexpr int openingGreenFrame = 75;
-    static constexpr int redAgainFrame = 64; ///< Of `bad1_chara`.
 
     Clip& bad1_after = SetMovieClip("bad1_after");
     Clip& normal_button = SetMovieClip("normal_button", shown);
+    const int idle = labelledFrame(normal_button, "idle");
+    const int pressed = labelledFrame(normal_button, "pressed");
     Clip& normal_tap_dog = SetMovieClip("normal_tap_dog");
     Clip& op_chara = SetMovieClip("op_chara", shown);
+    const int openingGreenFrame = labelledFrame(op_chara, "green");
     Clip& boll_swipe = SetMovieClip("boll_swipe");
     Clip& bad2_chara = SetMovieClip("bad2_chara");
     Clip& clear_chara = SetMovieClip("clear_chara");
     Clip& bad1_chara = SetMovieClip("bad1_chara");
+    const int redAgainFrame = labelledFrame(bad1_chara, "red_again");
     Clip& yellowCar = SetMovieClip("yellowCar");
     Clip& redCar = SetMovieClip("redCar");
     Clip& track = SetMovieClip("track");
@@ -36,6 +37,7 @@ private:
     Clip& atari_dog = SetMovieClipEvent("atari_dog", dog);
     Clip& atari_sleep = SetMovieClipEvent("atari_sleep", hero);
     Clip& atari_button = SetMovieClipEvent("atari_button", button);
+    Clip& atari_boll = SetMovieClipEvent(track.clip("atari").clip("atari"), ballOnTruck);
 
     const std::array<Clip*, 3> carList{&yellowCar, &redCar, &track};
     std::size_t carCrrent = 0;
@@ -45,7 +47,6 @@ private:
     void _start() override
     {
         McUtil::enableTap(track);
-        SetMovieClipEvent(track.clip("atari").clip("atari"), ballOnTruck);
         normal_button.gotoAndStop(pressed);
         fadeMng.emplace(clip("fade"));
     }
@@ -180,47 +181,16 @@ private:
     void sleepThroughGreen()
     {
         coverFade(bad1_chara, bad1_after);
+        // Hours later, the street is empty and quiet.
         if (fadeIs(FADE_MODE_RETURN)) {
             stopSE("SE_CAR_IDLE");
             stopSE("SE_CAR_MOVE");
+            hide(yellowCar, redCar, track);
         }
         if (fadeIs(FADE_MODE_ANIMSTART))
             playSE("SE_CHIME");
-        if (bad1_chara.currentFrame() >= redAgainFrame)
+        if (bad1_chara.currentFrame() >= redAgainFrame && !bad1_after.visible())
             keepTrafficGoing();
-    }
-
-    void SE() override
-    {
-        shownCues(op_chara, {
-                                {"SE_SLEEP", {41, 196}},
-                                {"SE_KAKKO", {openingGreenFrame}},
-                                {"SE_PI", {159, 175}},
-                                {"SE_KARAKARA", {222}},
-                            });
-        shownCues(bad1_after, {{"SE_PYUI", {13}}, {"SE_PI", {40, 56}}, {"SE_HATENA", {69}}});
-        shownCues(normal_tap_dog, {{"SE_PYUI", {6}}});
-        shownCues(boll_swipe, {{"SE_DOG", {22, 48}}, {"SE_PAN", {48}}});
-        shownCues(clear_chara, {
-                                   {"SE_HYOI", {32, 53}},
-                                   {"SE_PYUI", {68}},
-                                   {"SE_WALK", {104}},
-                                   {"SE_KARAKARA", {104}},
-                               });
-        shownCues(bad1_chara, {{"SE_KARAKARA", {8}}});
-        shownCues(bad2_chara, {
-                                  {"SE_WALK", {2}},
-                                  {"SE_PYUI", {26}},
-                                  {"SE_PATO", {87}},
-                                  {"SE_PAN", {101}},
-                                  {"SE_BISI", {140}},
-                                  {"SE_OTIKOMI", {167}},
-                              });
-        if (bad1_after.visible())
-            return;
-        shownCues(yellowCar, {{"SE_CAR_MOVE", {8}}});
-        shownCues(redCar, {{"SE_CAR_MOVE", {8}}});
-        shownCues(track, {{"SE_CAR_IDLE", {18}}, {"STOP_SE_CAR_IDLE", {179}}});
     }
 };
 

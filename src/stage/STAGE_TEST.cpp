@@ -14,16 +14,16 @@ private:
     enum Tap { hero = 1, bubble, eraserOnDesk, schoolBag };
     enum Item { textbook = 1, eraser };
     enum BadEnding { doodle = 1, deepSleep, nightmare };
-    static constexpr int penPickedUpFrame = 125;
-    static constexpr int slideFirstFrame = 93;
-    static constexpr int slideLastFrame = 112;
     static constexpr double slideDistance = 375;
 
     Clip& bad1_after = SetMovieClip("bad1_after");
     Clip& clear_after = SetMovieClip("clear_after");
     Clip& clear_chara = SetMovieClip("clear_chara");
+    const int penPickedUpFrame = labelledFrame(clear_chara, "pen_taken");
     Clip& bad1_chara = SetMovieClip("bad1_chara");
     Clip& bad3_chara = SetMovieClip("bad3_chara");
+    const int slideFirstFrame = labelledFrame(bad3_chara, "outgrowing");
+    const int slideLastFrame = labelledFrame(bad3_chara, "outgrown");
     Clip& bad2_chara = SetMovieClip("bad2_chara");
     Clip& kesi_chara = SetMovieClip("kesi_chara");
     Clip& op_chara = SetMovieClip("op_chara", shown);
@@ -116,47 +116,12 @@ private:
     /// The nightmare outgrows the screen, so the whole stage slides down to show it.
     void followGrowingDream()
     {
-        constexpr int steps = slideLastFrame - slideFirstFrame;
+        const int steps = slideLastFrame - slideFirstFrame;
         const int frame = bad3_chara.currentFrame();
         if (frame == slideLastFrame)
             setY(slideDistance);
         else if (frame >= slideFirstFrame && frame < slideLastFrame)
             setY(y() + slideDistance / steps);
-    }
-
-    void SE() override
-    {
-        shownCues(bad1_after, {{"SE_PYUI", {25}}, {"SE_OTIKOMI", {51}}});
-        shownCues(clear_after, {{"SE_PYUI", {25}}, {"SE_KIRAKIRA", {51}}});
-        shownCues(clear_chara, {
-                                   {"SE_PERA", {13}},
-                                   {"SE_CONP", {25}},
-                                   {"SE_PAN", {55}},
-                                   {"STOP_SE_CONP", {55}},
-                                   {"SE_KIRAN", {72}},
-                                   {"SE_KAKU", {135}},
-                               });
-        shownCues(bad1_chara, {{"SE_KAKU", {17}}});
-        shownCues(bad3_chara, {
-                                  {"SE_TABERU", {26}},
-                                  {"SE_KIRAN", {38}},
-                                  {"SE_CONP", {60}},
-                                  {"SE_SINKA", {93}},
-                                  {"SE_KATAKATA", {136}},
-                                  {"SE_BISI", {165}},
-                                  {"SE_NIGERU", {180, 219, 246}},
-                                  {"SE_RUN", {188, 226, 256}},
-                              });
-        shownCues(bad2_chara, {
-                                  {"SE_SLEEP", {34}},
-                                  {"SE_CHIME", {54}},
-                                  {"SE_KARASU", {130}},
-                                  {"SE_PAN", {139}},
-                                  {"SE_PI", {164, 187}},
-                                  {"SE_HATENA", {211}},
-                              });
-        shownCues(kesi_chara, {{"SE_HUKU", {20}}});
-        shownCues(op_chara, {{"SE_KEMURI", {49}}});
     }
 };
 

@@ -19,13 +19,6 @@ private:
     static constexpr double fallX = 0;
     static constexpr double upstreamX = -640;
     static constexpr int opDlyMax = 2 * ticksPerSecond; ///< How long the opening shows the waterfall.
-    // Frames of the drift.
-    static constexpr int passesFriend = 140;
-    static constexpr int tooLate = 264;
-    static constexpr int nearsFall = 276;
-    // The frames on which the friend and the netted hero leave the upstream tile.
-    static constexpr int friendRunsOff = 22;
-    static constexpr int nettedDriftsOff = 93;
 
     Clip& normal_net = SetMovieClip("normal_net", shown);
     Clip& op_friend = SetMovieClip("op_friend", shown);
@@ -33,10 +26,16 @@ private:
     Clip& normal_kokona = SetMovieClip("normal_kokona");
     Clip& clear_chara = SetMovieClip("clear_chara");
     Clip& normal_sleep = SetMovieClip("normal_sleep");
+    // Where the drift takes him.
+    const int passesFriend = labelledFrame(normal_sleep, "passes_friend");
+    const int tooLate = labelledFrame(normal_sleep, "too_late");
+    const int nearsFall = labelledFrame(normal_sleep, "nears_fall");
     Clip& friend_net = SetMovieClip("friend_net");
+    const int friendRunsOff = labelledFrame(friend_net, "runs_off");
     Clip& kokona_tap = SetMovieClip("kokona_tap");
     Clip& bad3_sleep = SetMovieClip("bad3_sleep");
     Clip& bad2_sleep1 = SetMovieClip("bad2_sleep1");
+    const int nettedDriftsOff = labelledFrame(bad2_sleep1, "drifts_off");
     Clip& bad2_sleep2 = SetMovieClip("bad2_sleep2");
     Clip& bad1_sleep = SetMovieClip("bad1_sleep");
     Clip& friend_Left = SetMovieClip("friend_Left");
@@ -209,32 +208,7 @@ private:
         hide(normal_kokona);
     }
 
-    void SE() override
-    {
-        soundWaterfall();
-        shownCues(op_sleep, {{"SE_SLEEP", {70}}});
-        shownCues(op_friend, {{"SE_BISI", {104}}});
-        shownCues(clear_chara, {{"SE_BOIN", {14}}, {"SE_PAN", {14}}, {"SE_KIRAKIRA", {81}}});
-        shownCues(friend_net, {{"SE_PIKON", {2}}, {"SE_BASA", {36}}, {"SE_LOOP", {47}}});
-        shownCues(kokona_tap, {{"SE_POCHAN", {11}}});
-        shownCues(bad3_sleep, {
-                                  {"SE_BOIN", {14}},
-                                  {"SE_PAN", {14}},
-                                  {"SE_PASHA", {41}},
-                                  {"SE_HYOI", {68}},
-                                  {"SE_BISI", {76}},
-                                  {"SE_NIGERU", {114}},
-                                  {"SE_ZYOBABA", {125}},
-                              });
-        shownCues(bad2_sleep2, {{"SE_NIGERU", {23}}, {"SE_ZYOBABA", {26}}});
-        shownCues(bad1_sleep, {
-                                  {"SE_PAN", {2}},
-                                  {"SE_KATAKATA", {15}},
-                                  {"STOP_SE_KATAKATA", {37}},
-                                  {"SE_NIGERU", {37}},
-                                  {"SE_ZYOBABA", {40}},
-                              });
-    }
+    void SE() override { soundWaterfall(); }
 
     /// It roars from the moment the view sets out for it, and dies away as the view leaves.
     void soundWaterfall()

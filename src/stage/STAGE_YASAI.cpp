@@ -13,7 +13,6 @@ public:
 private:
     enum Tap { cushion = 1, salad, fridge };
     enum Item { plush = 1, apple };
-    enum FridgeFrame { shut = 1, opened, emptied };
 
     Clip& op_chara = SetMovieClip("op_chara", shown);
     Clip& appleIn = SetMovieClip("appleIn");           ///< Shown while the apple is in the mixer.
@@ -27,6 +26,11 @@ private:
     Clip& normal_cushion = SetMovieClip("normal_cushion", shown);
     Clip& normal_koara = SetMovieClip("normal_koara", shown);
     Clip& normal_reizou = SetMovieClip("normal_reizou", shown);
+    // The fridge's frames are its states.
+    const int shut = labelledFrame(normal_reizou, "shut");
+    const int opened = labelledFrame(normal_reizou, "opened");
+    const int emptied = labelledFrame(normal_reizou, "emptied");
+    const int shutAgain = labelledFrame(normal_reizou, "shut_again");
     Clip& atari_ningyo = SetMovieClipEvent("atari_ningyo", cushion);
     Clip& atari_sarada = SetMovieClipEvent("atari_sarada", salad);
     Clip& atari_reizou = SetMovieClipEvent("atari_reizou", fridge);
@@ -81,10 +85,10 @@ private:
     void searchFridge()
     {
         if (normal_reizou.currentFrame() == shut) {
-            nextFrame(normal_reizou);
+            normal_reizou.gotoAndStop(opened);
             playSE("SE_RENZI_OP");
         } else if (normal_reizou.currentFrame() == opened) {
-            nextFrame(normal_reizou);
+            normal_reizou.gotoAndStop(emptied);
             hide(atari_reizou);
             getItem(apple);
         }
@@ -93,7 +97,7 @@ private:
     void callBackItemGet(int itemNo) override
     {
         if (itemNo == apple && normal_reizou.currentFrame() == emptied) {
-            nextFrame(normal_reizou);
+            normal_reizou.gotoAndStop(shutAgain);
             playSE("SE_RENZI_CLO");
         }
     }
@@ -140,49 +144,6 @@ private:
             return true;
         }
         return false;
-    }
-
-    void SE() override
-    {
-        cues(op_chara, {{"SE_PAKA", {45}}, {"SE_BISI", {69}}, {"SE_KYORO", {98, 108}}, {"SE_PYUI", {122}}});
-        cues(chara_ningyo, {{"SE_SLEEP", {26}}});
-        cues(chara_apple, {{"SE_LOOP", {28}}, {"SE_GAN", {74}}});
-
-        watchedMixingCues(bad1_chara);
-        cues(bad1_chara, {{"SE_DOKIN", {124}}, {"SE_NIGERU", {145}}});
-        watchedMixingCues(bad2_chara);
-        cues(bad2_chara,
-             {{"SE_DOKIN", {130}}, {"SE_KACHI", {151}}, {"STOP_SE_MIX", {151}}, {"SE_NIGERU", {151}}});
-        cues(bad4_chara, {
-                             {"SE_PAKA", {18}},
-                             {"SE_KACHI", {44}},
-                             {"SE_MIX", {44}},
-                             {"SE_DOKA", {78}},
-                             {"SE_HYOI", {78}},
-                             {"STOP_SE_MIX", {78}},
-                             {"SE_DORO", {93}},
-                             {"SE_KATAKATA", {116}},
-                         });
-        secretMixingCues(bad3_chara);
-        cues(bad3_chara, {{"SE_NIOI", {187}}, {"SE_BISI", {212}}, {"SE_GASI", {260}}});
-        secretMixingCues(clear_chara);
-        cues(clear_chara, {{"SE_PI", {199, 212}}, {"SE_NOMU", {232, 244, 256}}, {"SE_KIRAKIRA", {276}}});
-    }
-
-    void watchedMixingCues(const Clip& ending)
-    {
-        cues(ending, {{"SE_PYUI", {43}}, {"SE_PI", {62, 68, 74, 80}}, {"SE_KACHI", {89}}, {"SE_MIX", {89}}});
-    }
-
-    void secretMixingCues(const Clip& ending)
-    {
-        cues(ending, {
-                         {"SE_KACHI", {56, 100}},
-                         {"SE_MIX", {56}},
-                         {"STOP_SE_MIX", {100}},
-                         {"SE_PYUI", {129, 139}},
-                         {"SE_PAN", {159}},
-                     });
     }
 };
 

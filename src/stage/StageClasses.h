@@ -2,10 +2,14 @@
 
 #include "play/STAGE_BASE.h"
 
+#include <map>
+
 namespace sorabi {
 
-/// The class of that name, such as "stage.STAGE_INEMURI", or null. The build writes the table from the names
-/// of the files in this folder (cmake/Stages.cmake).
+/// Every class, by its name, such as "stage.STAGE_INEMURI". The build writes the table from the names of the
+/// files in this folder (cmake/Stages.cmake).
+const std::map<std::string_view, StageClass>& stageClasses();
+/// The class of that name, or null.
 StageClass findStageClass(std::string_view name);
 
 } // namespace sorabi

@@ -68,6 +68,47 @@ TEST(Clip, PlaysFromItsFirstFrameToItsStopEvenWhileHidden)
     EXPECT_EQ(clip.currentFrame(), 1);
 }
 
+TEST(Clip, ItsSoundsAreHeardAboveItAsItEntersTheirFramesWhileItIsShown)
+{
+    AssetScene scene(R"(
+clip hop 3
+  1 sound SE_UP
+  2 sound SE_HOP
+clip dance 6
+  2 sound SE_ONE SE_TWO
+  3 kid = hop
+  5 sound SE_FIVE
+  end stop
+clip encore 8
+  include dance shift 2
+  end stop
+clip stage
+)");
+    Clip& stage = scene.place("stage");
+    std::vector<std::string> heard;
+    stage.listenForSounds([&](const Clip& source, std::string_view sound) {
+        heard.push_back(std::string(source.symbol()) + " " + std::string(sound));
+    });
+    Library& library = scene.runtime.library();
+    Clip& dance = stage.addChild(library.create("dance"));
+    scene.tick(3);
+    EXPECT_THAT(heard, ElementsAre("dance SE_ONE", "dance SE_TWO", "hop SE_UP", "hop SE_HOP"))
+        << "a nested clip is heard from its first frame, as it appears";
+
+    heard.clear();
+    dance.hide();
+    scene.tick();
+    dance.show();
+    dance.gotoAndStop(2);
+    Clip& encore = stage.addChild(library.create("encore"));
+    encore.gotoAndStop(4);
+    encore.gotoAndStop(7);
+    scene.place("dance").gotoAndStop(2); // with no one to hear it
+    EXPECT_THAT(heard, ElementsAre("dance SE_ONE", "dance SE_TWO", "encore SE_ONE", "encore SE_TWO",
+                                   "hop SE_UP", "encore SE_FIVE"))
+        << "a go-to sounds the frame that it enters, and an include brings its sounds along, shifted";
+}
+
 TEST(Clip, AJumpRunsOnlyTheTargetsActionsAndTheirStopWins)
 {
     AssetScene scene(clips);

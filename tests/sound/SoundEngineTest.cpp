@@ -1,5 +1,6 @@
 #include "base/AppState.h"
 #include "base/BaseSharedObject.h"
+#include "base/Log.h"
 #include "host/SilentAudio.h"
 #include "sound/SoundDG.h"
 #include "sound/SoundMaster.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pointwise;
 
 struct CountingStore : BaseSharedObject {
@@ -103,6 +105,20 @@ TEST_F(SoundEngine, UnknownNamesAreIgnoredAndAMissingRecordingIsARefusedStart)
     master.playBGM("lost");
     EXPECT_EQ(sm.currentBGM(), "");
     EXPECT_FALSE(track("lost").isPlay());
+}
+
+TEST_F(SoundEngine, AnUnknownNameIsLoggedTheFirstTimeThatItIsAskedFor)
+{
+    std::vector<std::string> lines;
+    const Log::Output output{[&](std::string_view line) { lines.emplace_back(line); }};
+    for (int round = 0; round < 2; ++round) {
+        master.playSE("SE_PONN");
+        master.stopSE("SE_PONN");
+        master.playBGM("BGM_NONE");
+        master.playSE(""); // a silent button
+        master.playSE("SE_PON");
+    }
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("\"SE_PONN\""), HasSubstr("\"BGM_NONE\"")));
 }
 
 TEST_F(SoundEngine, FadesMoveInTenthsOfASecond)

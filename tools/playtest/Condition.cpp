@@ -48,13 +48,13 @@ public:
     Condition parse()
     {
         static const std::map<std::string, Condition (Parser::*)()> kinds{
-            {"not", &Parser::negation},    {"scene", &Parser::scene},     {"popup", &Parser::popup},
-            {"step", &Parser::step},       {"ending", &Parser::ending},   {"items", &Parser::items},
-            {"item", &Parser::item},       {"sticker", &Parser::sticker}, {"stickers", &Parser::stickers},
-            {"state", &Parser::anyState},  {"shown", &Parser::shown},     {"tappable", &Parser::tappable},
-            {"playing", &Parser::playing}, {"frame", &Parser::frame},     {"label", &Parser::label},
-            {"text", &Parser::text},       {"sound", &Parser::sound},     {"call", &Parser::call},
-            {"exists", &Parser::exists},
+            {"not", &Parser::negation},    {"scene", &Parser::scene},       {"popup", &Parser::popup},
+            {"step", &Parser::step},       {"ending", &Parser::ending},     {"items", &Parser::items},
+            {"item", &Parser::item},       {"sticker", &Parser::sticker},   {"stickers", &Parser::stickers},
+            {"state", &Parser::anyState},  {"shown", &Parser::shown},       {"tappable", &Parser::tappable},
+            {"playing", &Parser::playing}, {"frame", &Parser::frame},       {"label", &Parser::label},
+            {"text", &Parser::text},       {"sound", &Parser::sound},       {"call", &Parser::call},
+            {"exists", &Parser::exists},   {"sounding", &Parser::sounding},
         };
         const std::string name = words_.word();
         const auto kind = kinds.find(name);
@@ -188,6 +188,15 @@ private:
     {
         return [&sounds = echoes_.sounds, name = words_.word()] {
             return Verdict{contains(sounds, name), sounds};
+        };
+    }
+
+    /// An effect that is heard now, however long ago it started.
+    Condition sounding()
+    {
+        return [look = state("sounding"), name = words_.word()] {
+            json seen = look();
+            return Verdict{contains(seen, name), seen};
         };
     }
 

@@ -9,6 +9,7 @@
 #include "progress/Pro.h"
 #include "runtime/TextField.h"
 #include "runtime/assets/Timeline.h"
+#include "sound/SoundMaster.h"
 
 #include <fmt/format.h>
 
@@ -174,6 +175,8 @@ json describeState(Session& session, const std::vector<std::string>& parts)
         addPlay(state, main);
     if (asked({"stickers", "stageStates"}))
         addProgress(state, main);
+    if (asked({"sounding"}))
+        state["sounding"] = main.soundMaster().sm.soundingSE();
     return state;
 }
 

@@ -33,6 +33,8 @@ Session::Session(SessionOptions options)
               .scripted = true,
               .http = {.caFile = options_.game.caFile, .patience = serverPatience}})
 {
+    if (options_.log)
+        log_.emplace(options_.log);
     if (!options_.soundLog.empty())
         soundLog_.open(options_.soundLog);
     for (const std::string& instruction : options_.standIns)

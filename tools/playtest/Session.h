@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Log.h"
 #include "host/Game.h"
 #include "host/SilentAudio.h"
 #include "host/TemporaryFolder.h"
@@ -23,6 +24,8 @@ struct SessionOptions {
     std::vector<std::string> standIns = {};
     /// Where to write each sound as it starts, a line of its tick and its name, for comparing two builds.
     std::filesystem::path soundLog = {};
+    /// Takes the game's log lines in place of the system's trace, which writes them to standard error.
+    std::function<void(std::string_view line)> log = {};
     /// Tests of the application frame put their own scenes here.
     SceneFactories scenes = gameScenes();
 };
@@ -67,6 +70,7 @@ private:
     std::optional<TemporaryFolder> temporaryData_;
     VirtualClock clock_;
     std::unique_ptr<System> system_;
+    std::optional<Log::Output> log_; ///< Newer than the system's.
     std::vector<std::string> sounds_;
     std::ofstream soundLog_;
     SilentAudio audio_;

@@ -3,11 +3,23 @@
 #include "runtime/Library.h"
 #include "sheet/SymbolSheet.h"
 #include "sheet/WalkthroughSheet.h"
+#include "stage/StageCheck.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 using namespace sorabi;
+
+namespace {
+
+/// Each stage class made and started in the game, whose log is kept quiet.
+std::vector<std::string> checkStageClasses()
+{
+    playtest::Session session({.log = [](std::string_view) {}});
+    return checkStages(session.main());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -66,7 +78,10 @@ int main(int argc, char** argv)
         }
         Library library(graphics, assets);
         if (check) {
-            const auto problems = library.check();
+            std::vector<std::string> problems = library.check();
+            std::ranges::move(checkClipSounds(library), std::back_inserter(problems));
+            if (assets == SORABI_ASSET_DIR) // the stages are made from the game's own assets
+                std::ranges::move(checkStageClasses(), std::back_inserter(problems));
             for (const std::string& problem : problems)
                 std::cerr << problem << '\n';
             return problems.empty() ? 0 : 1;
