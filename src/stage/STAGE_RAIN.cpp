@@ -19,8 +19,6 @@ private:
     enum Item { insectNet = 1, hairpin };
     enum Bad { drenchedTowel = 1, leakyUmbrella, caterpillar };
     enum Area { inside = 1, outside };
-    /// The stand's umbrella and net: both, the net alone, the umbrella alone, neither.
-    enum StandFrame { umbrellaAndNet = 1, netLeft, umbrellaLeft, emptyStand };
 
     static constexpr double outsideX = 0;
     static constexpr double insideX = -1000;
@@ -30,7 +28,9 @@ private:
 
     Clip& openingAnim = SetMovieClip("openingAnim", shown);
     Clip& bad1Anim = SetMovieClip("bad1Anim");
+    const int towelOff = labelledFrame(bad1Anim, "towelOff");
     Clip& bad2Anim = SetMovieClip("bad2Anim");
+    const int umbrellaTake = labelledFrame(bad2Anim, "umbrellaTake");
     Clip& bad3Anim = SetMovieClip("bad3Anim");
     Clip& clearAnim = SetMovieClip("clearAnim");
     Clip& bad1Anim_after = SetMovieClip("bad1Anim_after");
@@ -43,6 +43,10 @@ private:
     Clip& normal_heroine = SetMovieClip("normal_heroine", shown);
     Clip& towel = SetMovieClip("towel", shown);
     Clip& umbrella = SetMovieClip("umbrella", shown);
+    // What the stand holds: the old umbrella and the net at first; then whichever was not taken, or nothing.
+    const int netLeft = labelledFrame(umbrella, "net_left");
+    const int umbrellaLeft = labelledFrame(umbrella, "umbrella_left");
+    const int emptyStand = labelledFrame(umbrella, "empty");
     Clip& insect = SetMovieClip("insect", shown);
     Clip& douzou1 = SetMovieClip("douzou1", shown);
     Clip& douzou2 = SetMovieClip("douzou2", shown);
@@ -254,12 +258,12 @@ private:
             setX(outsideX);
         if (animStat != STEP_BAD)
             return;
-        if (badflg == drenchedTowel && bad1Anim.currentLabel() == "towelOff") {
+        if (badflg == drenchedTowel && showsFrame(bad1Anim, towelOff)) {
             hide(towel);
             playSE("SE_SASA");
         }
         if (badflg == leakyUmbrella) {
-            if (bad2Anim.currentLabel() == "umbrellaTake") {
+            if (showsFrame(bad2Anim, umbrellaTake)) {
                 playSE("SE_SASA");
                 umbrella.gotoAndStop(hitArea_ami.visible() ? netLeft : emptyStand);
             }
