@@ -53,6 +53,8 @@ private:
     Clip& wakeUpAnim = SetMovieClip("wakeUpAnim");
     Clip& nextAnim = SetMovieClip("nextAnim");
     Clip& mushiamiAnim = SetMovieClip("mushiamiAnim");
+    Clip& rainAnim = clip("rainAnim"); // left unregistered, so that it rains on under popups too
+    Clip& fade = clip("fade");
     Clip& hitArea_door = SetMovieClipEvent("hitArea_door", door);
     Clip& hitArea_douzou = SetMovieClipEvent("hitArea_douzou", statue);
     Clip& hitArea_towel = SetMovieClipEvent("hitArea_towel", towelRail);
@@ -75,9 +77,8 @@ private:
 
     void _start() override
     {
-        fadeMng.emplace(clip("fade"));
-        // It rains all the time, under popups too.
-        MovieClipStert(clip("rainAnim"));
+        fadeMng.emplace(fade);
+        MovieClipStert(rainAnim);
     }
 
     /// A retry finds him inside, where he has just come in for the first time.
