@@ -92,6 +92,7 @@ private:
             playSE("SE_CURTAIN");
             hide(hitArea_curtain, curtain_open);
             show(curtain_close);
+            McUtil::playAllMovieClips(curtain_close);
             isCurtainClose = true;
             break;
         }
