@@ -35,6 +35,7 @@ private:
     Clip& osyaburiAnim = SetMovieClip("osyaburiAnim");
     Clip& debuAnim = SetMovieClip("debuAnim");
     Clip& haikei = SetMovieClip("haikei");
+    Clip& fade = clip("fade");
     Clip& hitArea_osyaburi = SetMovieClipEvent("hitArea_osyaburi", pacifierOnTheFloor);
     Clip& hitArea_tapioka = SetMovieClipEvent("hitArea_tapioka", passerByDrink);
     Clip& hitArea_curtain = SetMovieClipEvent("hitArea_curtain", curtain);
@@ -51,7 +52,7 @@ private:
     void _start() override
     {
         hide(swipeArea_sleep_moved);
-        fadeMng.emplace(clip("fade"));
+        fadeMng.emplace(fade);
     }
 
     // There is no opening: the ride is under way as soon as the title call is over.
@@ -92,6 +93,7 @@ private:
             playSE("SE_CURTAIN");
             hide(hitArea_curtain, curtain_open);
             show(curtain_close);
+            McUtil::playAllMovieClips(curtain_close);
             isCurtainClose = true;
             break;
         }
@@ -108,6 +110,13 @@ private:
             isMoving = false;
             show(swipeArea_sleep_moved);
         }
+    }
+
+    // The cover says what it has to say while it is up, and is blank by the time the end of the line shows.
+    void endingStep() override
+    {
+        if (fadeIs(FADE_MODE_RETURN))
+            fade.gotoAndPlay("thinning");
     }
 
     bool dropCheck(const Drop& drop) override
