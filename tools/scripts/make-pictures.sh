@@ -6,8 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${1:-build}
-stages=11
 walkthroughs=tests/walkthroughs
+# The stages that have been built: those with a class, in their order.
+mapfile -t stages < <(tail -n +2 assets/textfile/StageData.txt | while read -r no tag _; do
+    [[ -f src/stage/STAGE_$tag.cpp ]] && echo "$no"
+done)
 
 tools/scripts/build.sh "$build" playtest >/dev/null
 
@@ -98,7 +101,7 @@ shot $shots/book.png
 EOF
 
 # Every stage a moment after its opening, each in a run of its own as the walkthroughs are.
-for ((stageNo = 1; stageNo <= stages; ++stageNo)); do
+for stageNo in "${stages[@]}"; do
     printf 'play %d\ntick 24\nshot %s/stage%02d.png\n' "$stageNo" "$shots" "$stageNo" | session "stage $stageNo"
 done
 
@@ -113,7 +116,7 @@ montage "$shots"/{title,play,bad,select,book}.png -tile 5x1 -geometry 320x560+10
     "$work/screenshots.png"
 shrink "$work/screenshots.png"
 
-# Six stages in the first row and the rest centred beneath them.
+# Each stage a moment after its opening, numbered.
 row() {
     local output=$1
     shift
@@ -124,9 +127,13 @@ row() {
     montage "${pictures[@]}" -tile "$#x1" -geometry 240x420+10+8 -font "$font" -pointsize 30 -fill '#6b4a2b' \
         -background "$background" "$output"
 }
-row "$work/row1.png" $(seq 1 6)
-row "$work/row2.png" $(seq 7 "$stages")
-convert -background "$background" "$work/row1.png" "$work/row2.png" -gravity center -append "$work/gallery.png"
+# Eight stages to a row, and the last row centred beneath the others.
+rows=()
+for ((first = 0; first < ${#stages[@]}; first += 8)); do
+    rows+=("$work/row$first.png")
+    row "${rows[-1]}" "${stages[@]:first:8}"
+done
+convert -background "$background" "${rows[@]}" -gravity center -append "$work/gallery.png"
 shrink "$work/gallery.png"
 
 cp "$work/screenshots.png" "$work/gallery.png" docs/
