@@ -1,7 +1,7 @@
 // Out of reach: sent to the supermarket for ketchup, the hero dozes on his feet and follows the view from the
 // tasting corner to the seasoning shelf, where the last bottle stands too high for him. Lend the corner's
-// staff the megaphone, so that she can send her crowd off and put her scissors down, and open the box of new
-// stock with them.
+// staff the megaphone, so that she can send her crowd off to a sale and spare her scissors, and open the box
+// of new stock under the shelf with them.
 
 #include "play/STAGE_BASE.h"
 
@@ -19,7 +19,7 @@ private:
         ketchupBottle,
         boxes,
         megaphoneOnTheCrates,
-        scissorsOnTheTable,
+        scissorsInHerPocket,
         staffAsDropZone,
         boxAsDropZone,
     };
@@ -53,7 +53,7 @@ private:
     Clip& hitArea_ketchup = SetMovieClipEvent("hitArea_ketchup", ketchupBottle);
     Clip& hitArea_cardboard = SetMovieClipEvent("hitArea_cardboard", boxes);
     Clip& hitArea_megaphone = SetMovieClipEvent("hitArea_megaphone", megaphoneOnTheCrates);
-    Clip& hitArea_scissors = SetMovieClipEvent("hitArea_scissors", scissorsOnTheTable, hidden);
+    Clip& hitArea_scissors = SetMovieClipEvent("hitArea_scissors", scissorsInHerPocket, hidden);
     // Where the megaphone and the scissors go. Their taps do nothing.
     Clip& swipeArea_staff = SetMovieClipEvent("swipeArea_staff", staffAsDropZone);
     Clip& swipeArea_cardboard = SetMovieClipEvent("swipeArea_cardboard", boxAsDropZone);
@@ -104,7 +104,7 @@ private:
         }
     }
 
-    /// The hero follows the view, and walks in afresh on the tile that a slide is bound for.
+    /// The hero follows the view: as a slide sets off, he hurries after it to the tile it is bound for.
     void setTileNo(int tileNo) override
     {
         STAGE_BASE::setTileNo(tileNo);
@@ -141,7 +141,7 @@ private:
             hide(hitArea_megaphone, megaphone);
             getItem(megaphoneItem);
             break;
-        case scissorsOnTheTable:
+        case scissorsInHerPocket:
             hide(hitArea_scissors, megaphoneAnim);
             show(staffAnim_scissorsTake);
             letMove(staffAnim_scissorsTake);
@@ -194,6 +194,7 @@ private:
         fade.child("to_home").show();
     }
 
+    /// Home is drawn on the first tile, and the cover takes the stage there from wherever the ending began.
     void endingStep() override
     {
         if (fadeIs(FADE_MODE_RETURN))
