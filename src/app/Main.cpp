@@ -60,8 +60,8 @@ public:
 struct Main::Managers {
     explicit Managers(Main& main)
         : device(main.platform_.system), random(main.platform_.system), saveErrorPanel(main.runtime_, main),
-          stores(main.platform_.files, main.platform_.system, saveErrorPanel), so(stores.getLocal(appPrefix)),
-          mainShori(main, so)
+          stores(main.platform_.files, main.platform_.system, saveErrorPanel, std::string{Pro::iniKey}),
+          so(stores.getLocal(appPrefix)), mainShori(main, so)
     {
         main.runtime_.root().addChildAt(root, 0);
     }

@@ -15,7 +15,8 @@ class System;
 /// backup, and turns every failure into the error panel, after which it does nothing until a restart.
 ///
 /// Files are only ever replaced whole, and only by a database that has been read through, so that a kill or
-/// a full disk at any moment leaves a good save and a good backup.
+/// a full disk at any moment leaves a good save and a good backup. A save without progress never replaces a
+/// backup with some, and a damaged file that is given up is set aside under a name that says so.
 class OneSQL {
 public:
     struct Options {
@@ -24,6 +25,8 @@ public:
         std::vector<std::string> copyTables = {};
         /// On Android: the folder of the external storage that holds the save.
         std::string SD_PATH = {};
+        /// A key that every save with progress in it holds, set. Without one, any row is progress.
+        std::string progressKey = {};
     };
 
     /// SQL that a row builder writes out instead of binding. Only getNow() and getTime() make one.
@@ -109,7 +112,12 @@ private:
     OpenError openConnections();
     SqlConnection openSave(SqlConnection::Mode mode, bool isNew) const;
     SqlConnection openMaster() const;
-    bool holdsProgress(const Files::Path& file) const;
+    bool holdsRows(const Files::Path& file) const;
+    bool holdsProgress(const std::optional<SaveData>& data) const;
+    bool removeJournals(const Files::Path& file);
+    bool setAside(const Files::Path& file);
+    void restoreMissingSave();
+    bool restoreSave();
     bool recoverAutomatically();
     void restoreFromBackup();
     void copyTablesFromMaster(const std::vector<std::string>& tables);
@@ -123,6 +131,7 @@ private:
     const System& system_;
     SaveErrorDisplay& display_;
     SaveTable table_;
+    std::string progressKey_;
     bool isWindows_;
 
     Files::Path dbFile_;
