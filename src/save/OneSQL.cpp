@@ -86,8 +86,12 @@ void OneSQL::_open()
 
 void OneSQL::_close()
 {
+    if (writer_) {
+        backupPending_ = writer_->backupPending();
+        checkWriter();
+        writer_.reset();
+    }
     conn_.reset();
-    connIns_.reset();
     connMaster_.reset();
 }
 
@@ -97,17 +101,20 @@ OneSQL::OpenError OneSQL::openConnections()
     // Nothing of ours was ever written to a save that is not there yet.
     const bool isNew = !files_.exists(dbFile_);
     OpenError error = OpenError::none;
-    const auto attempt = [&](std::optional<SqlConnection>& connection, OpenError onFailure, auto open) {
+    const auto attempt = [&](bool isOpen, OpenError onFailure, auto open) {
         try {
-            if (!connection)
-                connection = open();
+            if (!isOpen)
+                open();
         } catch (const SqlError&) {
             error = onFailure;
         }
     };
-    attempt(connIns_, OpenError::write, [&] { return openSave(Mode::readWrite, isNew); });
-    attempt(conn_, OpenError::read, [&] { return openSave(Mode::readOnly, isNew); });
-    attempt(connMaster_, OpenError::master, [&] { return openMaster(); });
+    attempt(writer_.has_value(), OpenError::write, [&] {
+        writer_.emplace(
+            openSave(Mode::readWrite, isNew), [this] { return copyBackup(); }, backupPending_);
+    });
+    attempt(conn_.has_value(), OpenError::read, [&] { conn_ = openSave(Mode::readOnly, isNew); });
+    attempt(connMaster_.has_value(), OpenError::master, [&] { connMaster_ = openMaster(); });
     return error;
 }
 
@@ -250,25 +257,58 @@ void OneSQL::restoreFromBackup()
 
 void OneSQL::backupEXE()
 {
-    if (backupPending_)
+    checkWriter();
+    if (stopped_)
+        return;
+    if (writer_)
+        writer_->backup();
+    else if (backupPending_)
         forceBackup();
 }
 
 bool OneSQL::forceBackup()
 {
-    if (stopped_ || !files_.exists(dbFile_) || (connIns_ && connIns_->inTransaction()))
+    checkWriter();
+    if (stopped_)
+        return false;
+    if (!writer_) {
+        const bool copied = copyBackup();
+        backupPending_ &= !copied;
+        return copied;
+    }
+    const bool copied = writer_->backupNow();
+    checkWriter();
+    return copied && !stopped_;
+}
+
+/// On the writer's thread, which may only read what stays as it is from the start on.
+bool OneSQL::copyBackup() const
+{
+    if (!files_.exists(dbFile_))
         return false;
     try {
-        // A new connection sees the file as it is now. One that has been damaged since the start must not
-        // take the backup with it.
+        // A new connection sees the file as it is now. One that has been damaged since the start, or that has
+        // lost its progress, must not take the backup with it.
         openSave(Mode::readWrite, false);
     } catch (const SqlError&) {
         return false;
     }
-    if (!files_.copy(dbFile_, dbFileBackup_))
-        return false;
-    backupPending_ = false;
-    return true;
+    return files_.copy(dbFile_, dbFileBackup_);
+}
+
+void OneSQL::wait()
+{
+    if (writer_)
+        writer_->wait();
+    checkWriter();
+}
+
+void OneSQL::checkWriter()
+{
+    if (!writer_ || stopped_)
+        return;
+    if (const auto failure = writer_->failure())
+        stop(*failure);
 }
 
 void OneSQL::stop(SaveError error)

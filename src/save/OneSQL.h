@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "save/SaveErrorDisplay.h"
 #include "save/SaveTable.h"
+#include "save/SaveWriter.h"
 
 #include <optional>
 
@@ -17,6 +18,9 @@ class System;
 /// Files are only ever replaced whole, and only by a database that has been read through, so that a kill or
 /// a full disk at any moment leaves a good save and a good backup. A save without progress never replaces a
 /// backup with some, and a damaged file that is given up is set aside under a name that says so.
+///
+/// Flushes and backup copies go to a `SaveWriter` and reach the disk while the game goes on, in the order in
+/// which they were asked for. Everything else here stays on the game's thread.
 class OneSQL {
 public:
     struct Options {
@@ -53,16 +57,21 @@ public:
     void _close();
     /// An error panel is up; this is final for the run.
     bool isStopped() const { return stopped_; }
-    bool isWritable() const { return !stopped_ && connIns_.has_value(); }
+    bool isWritable() const { return !stopped_ && writer_.has_value(); }
 
-    /// Writes what differs between `data` and `dataLast` to the table, in one transaction, and only then
-    /// brings `dataLast` up to date. False when that did not happen.
+    /// Hands the writer what differs between `data` and `dataLast`, to be written to the table in one
+    /// transaction, and brings `dataLast` up to date with it. False when nothing can be written any more.
     bool flush(const SaveTable& table, SaveData& data, SaveData& dataLast);
+    /// Returns once all that the writer was handed is on the disk, or has failed.
+    void wait();
+    /// Shows the panel when what the writer was handed has failed. Every frame, and every operation here,
+    /// asks.
+    void checkWriter();
 
-    /// Copies the save over the backup if a row was written since the last copy. A failure is silent, and the
-    /// next call tries again.
+    /// Has the save copied over the backup, after what was flushed before, if a row was written since the
+    /// last copy. A failure is silent, and the next call tries again.
     void backupEXE();
-    /// Copies in any case. True when the backup now equals the save.
+    /// Copies in any case, and waits for it. True when the backup now equals the save.
     bool forceBackup();
 
     /// The stored keys of a file from elsewhere, which is opened as untrusted and left untouched. None unless
@@ -120,9 +129,13 @@ private:
     bool restoreSave();
     bool recoverAutomatically();
     void restoreFromBackup();
+    bool copyBackup() const;
     void copyTablesFromMaster(const std::vector<std::string>& tables);
 
-    bool execute_in(std::optional<SqlConnection>& connection, std::string_view sql, const SqlParams& param);
+    /// One statement's rows, or nothing when its connection is not open.
+    using Statement = std::function<std::vector<SqlRow>()>;
+    bool execute_in(const Statement& statement, std::string_view sql, const SqlParams& param);
+    Statement onWriter(std::string_view sql, const SqlParams& param, bool writes);
     bool writeRows(std::string_view sql, const SqlParams& param);
     void stop(SaveError error);
     void stop(const SqlError& error, std::string_view sql = {}, const SqlParams& param = {});
@@ -139,13 +152,15 @@ private:
     Files::Path dbFileTmp_;
     Files::Path dbMster_;
 
-    std::optional<SqlConnection> connIns_;
     std::optional<SqlConnection> conn_;
     std::optional<SqlConnection> connMaster_;
+    /// It holds the write connection. Declared after all that its backup copy reads, so that it ends first.
+    std::optional<SaveWriter> writer_;
 
     bool stopped_ = false;
     bool recoveryTried_ = false;
     bool restoreTried_ = false;
+    /// While no writer holds the mark.
     bool backupPending_ = false;
 
     std::vector<SqlRow> result_;

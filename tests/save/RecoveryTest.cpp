@@ -212,6 +212,10 @@ TEST_F(Recovery, ASaveThatHasLostItsProgressNeverReachesTheBackupAndIsRecoveredF
 TEST_F(Recovery, TheBackupFollowsWritesButNeverDamage)
 {
     MySqlLite& store = restart();
+    const auto backUp = [&] {
+        store.backupEXE();
+        store.waitUntilWritten();
+    };
     EXPECT_TRUE(files.exists(backup));
     store.set("progress", 1);
     store.flush();
@@ -219,15 +223,15 @@ TEST_F(Recovery, TheBackupFollowsWritesButNeverDamage)
     // A folder in the way makes the copy fail; the next call catches up.
     files.remove(backup);
     fs::create_directory(backup);
-    store.backupEXE();
+    backUp();
     fs::remove(backup);
-    store.backupEXE();
+    backUp();
     const auto good = files.read(save);
     EXPECT_EQ(files.read(backup), good);
 
     files.remove(backup);
     store.flush();
-    store.backupEXE();
+    backUp();
     EXPECT_FALSE(files.exists(backup)) << "nothing was written";
     EXPECT_TRUE(store.database().forceBackup());
 

@@ -182,20 +182,22 @@ SaveCosts saveCosts(int commits)
     playtest::Walkthrough(console).run(std::filesystem::path{SORABI_WALKTHROUGH_DIR} /
                                        "01_INEMURI/clear.txt");
     BaseSharedObject& store = session.main().so();
-    std::vector<double> committing;
-    std::vector<double> backingUp;
+    std::vector<double> times[4];
+    const auto timed = [&](std::vector<double>& onThread, std::vector<double>& onDisk, auto call) {
+        const Stopwatch watch;
+        call();
+        onThread.push_back(watch.ms());
+        store.waitUntilWritten();
+        onDisk.push_back(watch.ms());
+    };
     for (int commit = 0; commit < commits; ++commit) {
         SaveValue& sticker = store.data["stickerKaihoArr"].slot(2).slot(1);
         sticker = sticker.toInt() == Tables::STICKER_STEP_KAIHO ? Tables::STICKER_STEP_CHECKED
                                                                 : Tables::STICKER_STEP_KAIHO;
-        const Stopwatch flushing;
-        store.flush();
-        committing.push_back(flushing.ms());
-        const Stopwatch copying;
-        store.backupEXE();
-        backingUp.push_back(copying.ms());
+        timed(times[0], times[2], [&] { store.flush(); });
+        timed(times[1], times[3], [&] { store.backupEXE(); });
     }
-    return {spreadOf(committing), spreadOf(backingUp)};
+    return {spreadOf(times[0]), spreadOf(times[1]), spreadOf(times[2]), spreadOf(times[3])};
 }
 
 std::vector<double> stickerTicks(const Scripts& scripts)

@@ -57,6 +57,9 @@ struct SaveCosts {
     /// change.
     Spread commit;
     Spread backup;
+    /// From the same calls until the disk has it.
+    Spread commitOnDisk;
+    Spread backupOnDisk;
 };
 /// On the save of a played game, in the temporary folder.
 SaveCosts saveCosts(int commits);

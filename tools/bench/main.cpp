@@ -66,11 +66,15 @@ void reportFrames(const Scripts& scripts, Screen screen, double slowMs)
 
 void reportSaving(const Scripts& scripts)
 {
-    const auto [commit, backup] = saveCosts(saveCommits);
+    const auto [commit, backup, commitOnDisk, backupOnDisk] = saveCosts(saveCommits);
     fmt::print(
-        "save: a sticker's commit takes {:.2f} ms of the game's thread, {:.2f} ms at worst; the backup "
+        "save: a sticker's commit takes {:.2f} ms of the game's thread, {:.2f} ms at worst, and is on the "
+        "disk after {:.2f} ms, {:.2f} ms at worst\n",
+        commit.median, commit.worst, commitOnDisk.median, commitOnDisk.worst);
+    fmt::print(
+        "  the backup takes {:.2f} ms of the game's thread, {:.2f} ms at worst, and is on the disk after "
         "{:.2f} ms, {:.2f} ms at worst\n",
-        commit.median, commit.worst, backup.median, backup.worst);
+        backup.median, backup.worst, backupOnDisk.median, backupOnDisk.worst);
     const auto ticks = stickerTicks(scripts);
     if (!ticks.empty())
         fmt::print("  {} ticks got and saved a sticker: {:.2f} ms, {:.2f} ms at worst, without drawing\n",
