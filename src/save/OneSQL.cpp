@@ -281,7 +281,7 @@ bool OneSQL::forceBackup()
     return copied && !stopped_;
 }
 
-/// On the writer's thread, which may only read what stays as it is from the start on.
+/// On the writer's thread while there is one, so it reads only what stays as it is from the start on.
 bool OneSQL::copyBackup() const
 {
     if (!files_.exists(dbFile_))
