@@ -1,8 +1,10 @@
 #include "bench/Measures.h"
 
 #include "app/SceneController.h"
+#include "base/BaseSharedObject.h"
 #include "playtest/Session.h"
 #include "playtest/Walkthrough.h"
+#include "progress/Tables.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,6 +52,23 @@ struct DrawnGame {
     Subscription drawing = session.ticked.connect([this] { session.runtime().draw(); });
 };
 
+/// As the save has them.
+int stickersGot(const BaseSharedObject& store)
+{
+    int got = 0;
+    for (const SaveValue& stage : store.get("stickerKaihoArr").list())
+        got += static_cast<int>(std::ranges::count_if(stage.list(), [](const SaveValue& state) {
+            return state.toInt() >= Tables::STICKER_STEP_KAIHO;
+        }));
+    return got;
+}
+
+Spread spreadOf(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return {times[times.size() / 2], times.back()};
+}
+
 double heapInUse()
 {
     const auto heap = mallinfo2();
@@ -81,10 +100,13 @@ std::vector<Frame> drawnFrames(const Scripts& scripts, Screen screen)
         DrawnGame game(screen);
         const std::string name = (script.parent_path().filename() / script.stem()).string();
         Stopwatch watch;
+        int stickers = 0;
         const auto start = game.session.ticking.connect([&] { watch = {}; });
         const auto end = game.session.ticked.connect([&] {
+            const double ms = watch.ms();
+            const int got = stickersGot(game.session.main().so());
             if (!game.behindCurtain())
-                frames.push_back({watch.ms(), name, game.session.ticks()});
+                frames.push_back({ms, name, game.session.ticks(), got > std::exchange(stickers, got)});
         });
         game.player.run(script);
     }
@@ -151,6 +173,52 @@ Growth growthOverSceneChanges(int changes, Screen screen)
     };
     const double before = tour(4 * stagesToVisit);
     return {before, tour(changes)};
+}
+
+SaveCosts saveCosts(int commits)
+{
+    playtest::Session session;
+    playtest::Console console{session};
+    playtest::Walkthrough(console).run(std::filesystem::path{SORABI_WALKTHROUGH_DIR} /
+                                       "01_INEMURI/clear.txt");
+    BaseSharedObject& store = session.main().so();
+    std::vector<double> times[4];
+    const auto timed = [&](std::vector<double>& onThread, std::vector<double>& onDisk, auto call) {
+        const Stopwatch watch;
+        call();
+        onThread.push_back(watch.ms());
+        store.waitUntilWritten();
+        onDisk.push_back(watch.ms());
+    };
+    for (int commit = 0; commit < commits; ++commit) {
+        SaveValue& sticker = store.data["stickerKaihoArr"].slot(2).slot(1);
+        sticker = sticker.toInt() == Tables::STICKER_STEP_KAIHO ? Tables::STICKER_STEP_CHECKED
+                                                                : Tables::STICKER_STEP_KAIHO;
+        timed(times[0], times[2], [&] { store.flush(); });
+        timed(times[1], times[3], [&] { store.backupEXE(); });
+    }
+    return {spreadOf(times[0]), spreadOf(times[1]), spreadOf(times[2]), spreadOf(times[3])};
+}
+
+std::vector<double> stickerTicks(const Scripts& scripts)
+{
+    std::vector<double> times;
+    for (const auto& script : scripts) {
+        playtest::Session session;
+        playtest::Console console(session);
+        Stopwatch watch;
+        int stickers = 0;
+        const auto start = session.ticking.connect([&] { watch = {}; });
+        const auto end = session.ticked.connect([&] {
+            const double ms = watch.ms();
+            const int got = stickersGot(session.main().so());
+            if (got > std::exchange(stickers, got))
+                times.push_back(ms);
+        });
+        playtest::Walkthrough(console).run(script);
+    }
+    std::ranges::sort(times);
+    return times;
 }
 
 double peakMemory()

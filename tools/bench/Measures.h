@@ -15,6 +15,8 @@ struct Frame {
     double ms;
     std::string script;
     long tick;
+    /// A sticker was got on this tick, and so saved.
+    bool savesSticker = false;
 };
 
 using Scripts = std::vector<std::filesystem::path>;
@@ -44,5 +46,25 @@ struct Growth {
 Growth growthOverSceneChanges(int changes, Screen screen);
 /// The most that this process has held so far, in megabytes.
 double peakMemory();
+
+/// Milliseconds, the quickest first.
+struct Spread {
+    double median;
+    double worst;
+};
+struct SaveCosts {
+    /// What the game's thread spends on a flush that changes one sticker, and on the backup at a scene
+    /// change.
+    Spread commit;
+    Spread backup;
+    /// From the same calls until the disk has it.
+    Spread commitOnDisk;
+    Spread backupOnDisk;
+};
+/// On the save of a played game, in the temporary folder.
+SaveCosts saveCosts(int commits);
+/// Milliseconds of each tick, without drawing, on which a sticker was got and saved: the ending's own work
+/// and the save's. The quickest comes first.
+std::vector<double> stickerTicks(const Scripts& scripts);
 
 } // namespace sorabi::bench

@@ -1,4 +1,5 @@
 #include "bench/Measures.h"
+#include "bench/SlowDisk.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -13,6 +14,7 @@ namespace {
 constexpr Screen desktop{640, 1120};
 constexpr Screen dense{1170, 2048};
 constexpr int sceneChanges = 200;
+constexpr int saveCommits = 200;
 
 /// Those that ask for flags of their own are about other devices, and are left out.
 Scripts findScripts(const std::string& filter)
@@ -53,8 +55,30 @@ void reportFrames(const Scripts& scripts, Screen screen, double slowMs)
         const double ms = frames.at(std::size_t(share * double(frames.size() - 1))).ms;
         fmt::print("  {:<16} {:7.2f} ms {:7.1f} copies\n", name, ms, ms / copy);
     }
+    std::vector<Frame> saving;
+    std::ranges::copy_if(frames, std::back_inserter(saving), &Frame::savesSticker);
+    if (!saving.empty())
+        fmt::print("  {} frames saved a sticker, the worst in {:.2f} ms ({} at tick {})\n", saving.size(),
+                   saving.back().ms, saving.back().script, saving.back().tick);
     if (slowMs > 0)
         reportSlowScripts(frames, slowMs);
+}
+
+void reportSaving(const Scripts& scripts)
+{
+    const auto [commit, backup, commitOnDisk, backupOnDisk] = saveCosts(saveCommits);
+    fmt::print(
+        "save: a sticker's commit takes {:.2f} ms of the game's thread, {:.2f} ms at worst, and is on the "
+        "disk after {:.2f} ms, {:.2f} ms at worst\n",
+        commit.median, commit.worst, commitOnDisk.median, commitOnDisk.worst);
+    fmt::print(
+        "  the backup takes {:.2f} ms of the game's thread, {:.2f} ms at worst, and is on the disk after "
+        "{:.2f} ms, {:.2f} ms at worst\n",
+        backup.median, backup.worst, backupOnDisk.median, backupOnDisk.worst);
+    const auto ticks = stickerTicks(scripts);
+    if (!ticks.empty())
+        fmt::print("  {} ticks got and saved a sticker: {:.2f} ms, {:.2f} ms at worst, without drawing\n",
+                   ticks.size(), ticks[ticks.size() / 2], ticks.back());
 }
 
 } // namespace
@@ -64,15 +88,25 @@ int main(int argc, char** argv)
     std::string filter;
     double slowMs = 0;
     bool framesOnly = false;
+    bool savingOnly = false;
+    int syncMs = 0;
     CLI::App app{"Replays the walkthroughs with drawing, and prints how fast and how large the game is."};
     app.add_option("filter", filter, "Only the walkthroughs whose paths contain this");
     app.add_option("--slow", slowMs, "List where frames took more milliseconds than this");
     app.add_flag("--frames-only", framesOnly, "Measure nothing but the frames");
+    app.add_flag("--save-only", savingOnly, "Measure nothing but what saving costs");
+    app.add_option("--sync-ms", syncMs, "Make every sync of the save this many milliseconds slower");
     CLI11_PARSE(app, argc, argv);
     std::ignore = std::freopen("/dev/null", "w", stderr); // the game's log
 
     try {
         const Scripts scripts = findScripts(filter);
+        if (syncMs > 0)
+            slowDownSaveSyncs(std::chrono::milliseconds{syncMs});
+        if (savingOnly) {
+            reportSaving(scripts);
+            return 0;
+        }
         // First, while fonts and libraries are as cold as at a real launch.
         fmt::print("title on screen after {:.0f} ms\n", timeToTitle(desktop));
         reportFrames(scripts, desktop, slowMs);
@@ -82,6 +116,7 @@ int main(int argc, char** argv)
             const auto [before, after] = growthOverSceneChanges(sceneChanges, desktop);
             fmt::print("heap: {:.1f} MB, and {:.1f} MB after {} more scene changes\n", before, after,
                        sceneChanges);
+            reportSaving(scripts);
             fmt::print("peak memory: {:.0f} MB\n", peakMemory());
             fmt::print("without drawing: {:.0f} times real time\n", speedWithoutDrawing(scripts));
         }
