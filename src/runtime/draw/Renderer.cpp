@@ -122,11 +122,11 @@ private:
 
 } // namespace
 
-PixelRect Renderer::update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
-                           Argb background)
+Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
+                        Argb background)
 {
     DrawList list = flatten(root, toPixels, viewport, Precision::snapped);
-    PixelRect changed = changedArea(shown_, list);
+    Region changed = changedRegion(shown_, list);
     if (screen_.rect() != viewport || background_ != background) {
         screen_ = Image(viewport.width, viewport.height);
         cache_.setScreenArea(viewport.area());
@@ -135,7 +135,9 @@ PixelRect Renderer::update(const DisplayObject& root, const Matrix& toPixels, co
     }
     shown_ = std::move(list);
     if (!changed.empty()) {
-        Painter(graphics_, &cache_).repaint(screen_, changed, shown_, background);
+        Painter painter(graphics_, &cache_);
+        for (const PixelRect& rect : changed.rects())
+            painter.repaint(screen_, rect, shown_, background);
         cache_.endFrame();
     }
     return changed;

@@ -11,8 +11,8 @@ public:
     explicit Renderer(Graphics& graphics) : graphics_(graphics) {}
 
     /// Returns the part of the screen that was repainted.
-    PixelRect update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
-                     Argb background);
+    Region update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
+                  Argb background);
     const Image& screen() const { return screen_; }
 
     /// Paints straight from the art, for a picture that is taken once.
