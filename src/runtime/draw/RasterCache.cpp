@@ -48,12 +48,16 @@ bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect
 {
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
+    seenNow_.push_back(view);
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
-        visitor(raster(art, view, whole, whole));
+        // A raster of each step of a zoom would push out the rasters that are used again.
+        if (isBeingZoomed(view) && !index_.contains({view, whole.x, whole.y}))
+            visitor(paint(*art, view, whole, whole));
+        else
+            visitor(raster(art, view, whole, whole));
         return true;
     }
 
-    largeNow_.push_back(view);
     if (isBeingZoomed(view))
         return false;
     const int side = int(std::sqrt(double(screenArea_) * tileShare));
@@ -78,20 +82,27 @@ const Raster& RasterCache::raster(const ArtPtr& art, const View& view, const Pix
     while (usedArea_ + place.area() > budgetInScreens * screenArea_)
         evict(std::prev(entries_.end()));
 
-    Raster raster{Image(place.width, place.height), place};
-    art->paint(raster.pixels, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y)});
-    raster.opaque = opaquePart(raster, whole);
-    if (raster.pixels.isBlank())
-        raster.pixels = {};
+    Raster raster = paint(*art, view, place, whole);
     usedArea_ += weight(raster);
     entries_.push_front({key, art, std::move(raster)});
     index_[key] = entries_.begin();
     return entries_.front().raster;
 }
 
+Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole)
+{
+    Raster raster{Image(place.width, place.height), place};
+    art.paint(raster.pixels, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y)});
+    raster.opaque = opaquePart(raster, whole);
+    if (raster.pixels.isBlank())
+        raster.pixels = {};
+    return raster;
+}
+
 void RasterCache::endFrame()
 {
-    largeBefore_ = std::exchange(largeNow_, {});
+    seenBefore_ = std::exchange(seenNow_, {});
+    std::ranges::sort(seenBefore_);
     if (++framesSinceSweep_ < framesBetweenSweeps)
         return;
     framesSinceSweep_ = 0;
@@ -101,8 +112,8 @@ void RasterCache::endFrame()
 
 bool RasterCache::isBeingZoomed(const View& view) const
 {
-    return std::ranges::count(largeBefore_, view.art, &View::art) > 0 &&
-           std::ranges::count(largeBefore_, view) == 0;
+    const auto sameArt = std::ranges::equal_range(seenBefore_, view.art, {}, &View::art);
+    return !sameArt.empty() && !std::ranges::binary_search(sameArt, view);
 }
 
 RasterCache::Entries::iterator RasterCache::evict(Entries::iterator entry)

@@ -24,7 +24,8 @@ class RasterCache {
 public:
     void setScreenArea(long pixels);
     /// Visits the rasters that make up `area` of the art, which is relative to its origin. Visits none and
-    /// returns false for large art that is being zoomed or turned, whose pixels would not be wanted again.
+    /// returns false for large art that is being zoomed or turned, whose pixels would not be wanted again;
+    /// small art that is being zoomed or turned is painted, but not kept.
     bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                const std::function<void(const Raster&)>& visitor);
     /// Ends a frame, letting go of the rasters of art that no longer exists.
@@ -51,14 +52,16 @@ private:
     using Entries = std::list<Entry>;
 
     const Raster& raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole);
+    static Raster paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole);
     bool isBeingZoomed(const View& view) const;
     Entries::iterator evict(Entries::iterator entry);
 
     /// The most recently used comes first.
     Entries entries_;
     std::map<Key, Entries::iterator> index_;
-    std::vector<View> largeNow_;
-    std::vector<View> largeBefore_;
+    /// The views of art asked for in this frame and, sorted, in the one before.
+    std::vector<View> seenNow_;
+    std::vector<View> seenBefore_;
     long screenArea_ = 0;
     long usedArea_ = 0;
     int framesSinceSweep_ = 0;
