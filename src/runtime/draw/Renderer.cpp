@@ -1,6 +1,7 @@
 #include "runtime/draw/Renderer.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace sorabi {
 namespace {
@@ -17,7 +18,13 @@ struct Sheet {
 
 class Painter {
 public:
-    Painter(Graphics& graphics, RasterCache* cache) : graphics_(graphics), cache_(cache) {}
+    Painter(Graphics& graphics, RasterCache* cache, std::deque<Image>& sheets)
+        : graphics_(graphics), cache_(cache), sheets_(sheets)
+    {
+    }
+
+    /// Sheets that are not used in a frame are let go, as a fade is drawn over many frames in a row.
+    std::size_t sheetsUsed() const { return mostSheetsInUse_; }
 
     void paint(Sheet sheet, const PixelRect& region, Items items)
     {
@@ -96,14 +103,15 @@ private:
     void paintAfresh(Sheet sheet, const PixelRect& area, const Art& art, const Matrix& matrix, double alpha,
                      Blend mode)
     {
-        Image pixels(area.width, area.height);
-        art.paint(pixels, Matrix::translation({double(-area.x), double(-area.y)}) * matrix);
-        put(sheet, area, {pixels, area.x, area.y}, alpha, mode);
+        const Lease lease(*this, area);
+        art.paint(lease.pixels, Matrix::translation({double(-area.x), double(-area.y)}) * matrix);
+        put(sheet, area, {lease.pixels, area.x, area.y}, alpha, mode);
     }
 
     void paintLayer(Sheet sheet, const PixelRect& area, const DrawItem& head, Items contents)
     {
-        Image pixels(area.width, area.height);
+        const Lease lease(*this, area);
+        Image& pixels = lease.pixels;
         const Sheet layer{pixels, area.x, area.y};
         paint(layer, area, contents);
         if (head.art)
@@ -116,8 +124,34 @@ private:
         put(sheet, area, layer, head.alpha, Blend::over);
     }
 
+    /// A clear sheet of the area's size from those kept for layers, for as long as the lease lasts. Memory
+    /// asked for anew is cleared by the system page by page, which takes longer than painting a fade.
+    struct Lease {
+        Lease(Painter& painter, const PixelRect& area) : painter(painter), pixels(painter.take())
+        {
+            pixels.clear(area.width, area.height);
+        }
+        ~Lease() { --painter.sheetsInUse_; }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        Painter& painter;
+        Image& pixels;
+    };
+
+    Image& take()
+    {
+        if (sheetsInUse_ == sheets_.size())
+            sheets_.emplace_back();
+        mostSheetsInUse_ = std::max(mostSheetsInUse_, sheetsInUse_ + 1);
+        return sheets_[sheetsInUse_++];
+    }
+
     Graphics& graphics_;
     RasterCache* cache_;
+    std::deque<Image>& sheets_;
+    std::size_t sheetsInUse_ = 0;
+    std::size_t mostSheetsInUse_ = 0;
 };
 
 } // namespace
@@ -135,9 +169,10 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
     }
     shown_ = std::move(list);
     if (!changed.empty()) {
-        Painter painter(graphics_, &cache_);
+        Painter painter(graphics_, &cache_, sheets_);
         for (const PixelRect& rect : changed.rects())
             painter.repaint(screen_, rect, shown_, background);
+        sheets_.resize(painter.sheetsUsed());
         cache_.endFrame();
     }
     return changed;
@@ -147,7 +182,8 @@ void Renderer::drawOnce(Graphics& graphics, Image& target, const DisplayObject& 
                         const Matrix& toPixels)
 {
     const DrawList list = flatten(object, toPixels, target.rect(), Precision::exact);
-    Painter(graphics, nullptr).paint({target}, target.rect(), list);
+    std::deque<Image> sheets;
+    Painter(graphics, nullptr, sheets).paint({target}, target.rect(), list);
 }
 
 } // namespace sorabi

@@ -3,6 +3,8 @@
 #include "runtime/draw/DrawList.h"
 #include "runtime/draw/RasterCache.h"
 
+#include <deque>
+
 namespace sorabi {
 
 /// Keeps a picture of the display tree, repainting only what has changed, from cached rasters.
@@ -23,6 +25,8 @@ private:
     Graphics& graphics_;
     RasterCache cache_;
     Image screen_;
+    /// For layers, kept from one frame to the next.
+    std::deque<Image> sheets_;
     DrawList shown_;
     Argb background_ = 0;
 };
