@@ -47,8 +47,21 @@ bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect
                         const std::function<void(const Raster&)>& visitor)
 {
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
-    const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
     seenNow_.push_back(view);
+    return visit(art, view, area, visitor);
+}
+
+void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area)
+{
+    const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
+    if (!isBeingZoomed(view))
+        visit(art, view, area, [](const Raster&) {});
+}
+
+bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& area,
+                        const std::function<void(const Raster&)>& visitor)
+{
+    const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
         // A raster of each step of a zoom would push out the rasters that are used again.
         if (isBeingZoomed(view) && !index_.contains({view, whole.x, whole.y}))

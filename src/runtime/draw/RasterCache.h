@@ -28,6 +28,8 @@ public:
     /// small art that is being zoomed or turned is painted, but not kept.
     bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                const std::function<void(const Raster&)>& visitor);
+    /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon.
+    void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area);
     /// Ends a frame, letting go of the rasters of art that no longer exists.
     void endFrame();
 
@@ -51,6 +53,8 @@ private:
     };
     using Entries = std::list<Entry>;
 
+    bool visit(const ArtPtr& art, const View& view, const PixelRect& area,
+               const std::function<void(const Raster&)>& visitor);
     const Raster& raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole);
     static Raster paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole);
     bool isBeingZoomed(const View& view) const;

@@ -1,6 +1,7 @@
 #include "runtime/draw/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 
 namespace sorabi {
@@ -8,6 +9,10 @@ namespace {
 
 using Blend = Graphics::Blend;
 using Items = std::span<const DrawItem>;
+using Clock = std::chrono::steady_clock;
+
+/// How long a frame may spend on rasters for what is hidden.
+constexpr auto preparingTime = std::chrono::milliseconds(6);
 
 /// Pixels to paint on, and the place of their corner on the screen.
 struct Sheet {
@@ -44,18 +49,52 @@ public:
     /// background.
     void repaint(Image& screen, const PixelRect& region, Items items, Argb background)
     {
+        const auto base = baseOf(region, items);
+        if (!base)
+            screen.fill(region, background);
+        paint({screen}, region, items.subspan(base.value_or(0)));
+    }
+
+    /// While something hides the whole screen, as a stage's cover does before its ending shows, the art
+    /// beneath it is rasterised a little at a time, so that the frame in which it lifts need not do it all at
+    /// once.
+    void prepareBeneath(const PixelRect& screen, Items items)
+    {
+        if (const auto base = baseOf(screen, items))
+            prepare(screen, items.first(*base), Clock::now() + preparingTime);
+    }
+
+private:
+    std::optional<std::size_t> baseOf(const PixelRect& region, Items items)
+    {
         std::vector<std::size_t> candidates;
         for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
             if (items[i].layerSize == 0 && items[i].alpha == 1 && items[i].area.intersected(region) == region)
                 candidates.push_back(i);
         const auto base = std::find_if(candidates.rbegin(), candidates.rend(),
                                        [&](std::size_t i) { return hides(items[i], region); });
-        if (base == candidates.rend())
-            screen.fill(region, background);
-        paint({screen}, region, items.subspan(base == candidates.rend() ? 0 : *base));
+        return base == candidates.rend() ? std::nullopt : std::optional(*base);
     }
 
-private:
+    /// Returns false once the time is up.
+    bool prepare(const PixelRect& region, Items items, Clock::time_point until)
+    {
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize) {
+            const DrawItem& item = items[i];
+            const PixelRect area = item.area.intersected(region);
+            if (area.empty())
+                continue;
+            if (Clock::now() > until)
+                return false;
+            if (item.art && !uprightFlatColor(*item.art, item.matrix))
+                cache_->prepare(item.art, item.matrix,
+                                area.moved(-int(item.matrix.tx), -int(item.matrix.ty)));
+            if (item.layerSize > 0 && !prepare(area, items.subspan(i + 1, item.layerSize), until))
+                return false;
+        }
+        return true;
+    }
+
     static std::optional<Argb> uprightFlatColor(const Art& art, const Matrix& matrix)
     {
         return matrix.b == 0 && matrix.c == 0 ? art.flatColor() : std::nullopt;
@@ -168,13 +207,14 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
         changed = viewport;
     }
     shown_ = std::move(list);
+    Painter painter(graphics_, &cache_, sheets_);
     if (!changed.empty()) {
-        Painter painter(graphics_, &cache_, sheets_);
         for (const PixelRect& rect : changed.rects())
             painter.repaint(screen_, rect, shown_, background);
         sheets_.resize(painter.sheetsUsed());
         cache_.endFrame();
     }
+    painter.prepareBeneath(viewport, shown_);
     return changed;
 }
 
