@@ -63,9 +63,11 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
 {
     const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
-        // A raster of each step of a zoom would push out the rasters that are used again.
-        if (isBeingZoomed(view) && !index_.contains({view, whole.x, whole.y}))
-            visitor(paint(*art, view, whole, whole));
+        // A raster of each step of a zoom would push out the rasters that are used again, so it is kept for
+        // this frame only.
+        const Key key{view, whole.x, whole.y};
+        if (isBeingZoomed(view) && !index_.contains(key))
+            visitor(passing_.try_emplace(key, paint(*art, view, whole, whole)).first->second);
         else
             visitor(raster(art, view, whole, whole));
         return true;
@@ -114,6 +116,7 @@ Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& pla
 
 void RasterCache::endFrame()
 {
+    passing_.clear();
     seenBefore_ = std::exchange(seenNow_, {});
     std::ranges::sort(seenBefore_);
     if (++framesSinceSweep_ < framesBetweenSweeps)

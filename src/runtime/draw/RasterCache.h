@@ -63,6 +63,8 @@ private:
     /// The most recently used comes first.
     Entries entries_;
     std::map<Key, Entries::iterator> index_;
+    /// Rasters of art that is being zoomed or turned, for the rest of the frame.
+    std::map<Key, Raster> passing_;
     /// The views of art asked for in this frame and, sorted, in the one before.
     std::vector<View> seenNow_;
     std::vector<View> seenBefore_;
