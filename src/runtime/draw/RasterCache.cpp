@@ -15,6 +15,8 @@ constexpr double tileShare = 1.0 / 6;
 /// What an entry weighs besides its pixels, in pixels.
 constexpr long bookkeeping = 64;
 constexpr int framesBetweenSweeps = 24;
+/// How many steps of zooms are remembered, to tell one that comes back.
+constexpr std::size_t mostPassed = 4096;
 
 /// The raster less the soft edge of the whole art, provided that all of that is opaque.
 PixelRect opaquePart(const Raster& raster, const PixelRect& whole)
@@ -64,10 +66,12 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
         // A raster of each step of a zoom would push out the rasters that are used again, so it is kept for
-        // this frame only.
+        // this frame only, unless the zoom comes back to it, as one that pulses does.
         const Key key{view, whole.x, whole.y};
-        if (isBeingZoomed(view) && !index_.contains(key))
-            visitor(passing_.try_emplace(key, paint(*art, view, whole, whole)).first->second);
+        if (const auto passing = passing_.find(key); passing != passing_.end())
+            visitor(passing->second);
+        else if (isBeingZoomed(view) && !index_.contains(key) && passed_.insert(key).second)
+            visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
         else
             visitor(raster(art, view, whole, whole));
         return true;
@@ -117,6 +121,8 @@ Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& pla
 void RasterCache::endFrame()
 {
     passing_.clear();
+    if (passed_.size() > mostPassed)
+        passed_.clear();
     seenBefore_ = std::exchange(seenNow_, {});
     std::ranges::sort(seenBefore_);
     if (++framesSinceSweep_ < framesBetweenSweeps)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 
 namespace sorabi {
 
@@ -63,8 +64,9 @@ private:
     /// The most recently used comes first.
     Entries entries_;
     std::map<Key, Entries::iterator> index_;
-    /// Rasters of art that is being zoomed or turned, for the rest of the frame.
+    /// Rasters of art that is being zoomed or turned, for the rest of the frame, and the views that were.
     std::map<Key, Raster> passing_;
+    std::set<Key> passed_;
     /// The views of art asked for in this frame and, sorted, in the one before.
     std::vector<View> seenNow_;
     std::vector<View> seenBefore_;
