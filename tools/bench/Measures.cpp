@@ -114,6 +114,21 @@ std::vector<Frame> drawnFrames(const Scripts& scripts, Screen screen)
     return frames;
 }
 
+double titleMedian(Screen screen)
+{
+    constexpr int frames = 10 * Runtime::designFrameRate;
+    DrawnGame game(screen);
+    game.settle();
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        const Stopwatch watch;
+        game.session.tick();
+        times.push_back(watch.ms());
+    }
+    std::ranges::sort(times);
+    return times[frames / 2];
+}
+
 double speedWithoutDrawing(const Scripts& scripts)
 {
     const Stopwatch watch;

@@ -26,6 +26,8 @@ double plainCopy(Screen screen);
 /// Every frame of the walkthroughs, ticked and drawn, but for those behind the curtain. The quickest comes
 /// first.
 std::vector<Frame> drawnFrames(const Scripts& scripts, Screen screen);
+/// The median of ten seconds of frames on the title, once the curtain has lifted off it.
+double titleMedian(Screen screen);
 /// How many times faster than real time the walkthroughs run without drawing.
 double speedWithoutDrawing(const Scripts& scripts);
 /// Milliseconds from launch until the curtain has lifted off the title, at the game's own pace.

@@ -51,6 +51,8 @@ void reportFrames(const Scripts& scripts, Screen screen, double slowMs)
     const auto frames = drawnFrames(scripts, screen);
     fmt::print("{}x{}: {} frames of {} walkthroughs; a plain copy of one takes {:.3f} ms\n", screen.width,
                screen.height, frames.size(), scripts.size(), copy);
+    const double title = titleMedian(screen);
+    fmt::print("  {:<16} {:7.2f} ms {:7.1f} copies\n", "title's median", title, title / copy);
     for (const auto& [name, share] : {std::pair{"median", 0.5}, {"99th percentile", 0.99}, {"worst", 1.0}}) {
         const double ms = frames.at(std::size_t(share * double(frames.size() - 1))).ms;
         fmt::print("  {:<16} {:7.2f} ms {:7.1f} copies\n", name, ms, ms / copy);
