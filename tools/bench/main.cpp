@@ -1,6 +1,7 @@
 #include "bench/Measures.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
@@ -73,6 +74,7 @@ void reportFootprints(const Scripts& scripts, Screen screen, bool again)
         const Rounds rounds = footprint(script, screen, again);
         fmt::print("  {:<34} {}{}\n", name, line(rounds.first),
                    rounds.again ? "          " + line(*rounds.again) : "");
+        std::fflush(stdout);
         Rounds& folder = heaviest[script.parent_path().filename().string()];
         if (rounds.first.peak > folder.first.peak)
             folder = rounds;
