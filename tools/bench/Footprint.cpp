@@ -64,8 +64,11 @@ std::vector<std::filesystem::path> secondRound(const std::filesystem::path& scri
 class Meter {
 public:
     Meter(DrawnGame& game, double copyMs)
-        : game_(game), copyMs_(copyMs), frames_(game),
-          sample_(game.session.ticked.connect([this] { heapPeak_ = std::max(heapPeak_, heapInUse()); }))
+        : game_(game), copyMs_(copyMs), frames_(game), sample_(game.session.ticked.connect([this] {
+              // Asking is slow on a heap with many holes, and the heap grows over many frames.
+              if (++framesSinceSample_ % framesPerSample == 0)
+                  heapPeak_ = std::max(heapPeak_, heapInUse());
+          }))
     {
         forgetPeak();
     }
@@ -85,6 +88,8 @@ private:
     DrawnGame& game_;
     double copyMs_;
     FrameTimer frames_;
+    static constexpr int framesPerSample = 6;
+    int framesSinceSample_ = 0;
     double heapPeak_ = 0;
     Subscription sample_;
 };

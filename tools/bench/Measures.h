@@ -50,8 +50,8 @@ double heapInUse();
 
 /// What one play of some walkthroughs took.
 struct Footprint {
-    /// Megabytes: the most resident at once, the most heap in use at the end of a frame, and the heap in use
-    /// once the game is back on the select screen.
+    /// Megabytes: the most resident at once, the most heap in use at the end of a frame (of every sixth), and
+    /// the heap in use once the game is back on the select screen.
     double peak = 0;
     double heapPeak = 0;
     double heapAfter = 0;
