@@ -104,6 +104,8 @@ int main(int argc, char** argv)
                  "Measure each walkthrough's memory and frames in a process of its own, at both sizes");
     app.add_flag("--again", again, "With --memory, play the stages once more in the same game")
         ->needs("--memory");
+    bool denseOnly = false;
+    app.add_flag("--dense", denseOnly, "With --memory, only at 1170x2048")->needs("--memory");
     CLI11_PARSE(app, argc, argv);
     std::ignore = std::freopen("/dev/null", "w", stderr); // the game's log
 
@@ -111,7 +113,8 @@ int main(int argc, char** argv)
         const Scripts scripts = findScripts(filter);
         if (memory) {
             for (const Screen screen : {desktop, dense})
-                reportFootprints(scripts, screen, again);
+                if (!denseOnly || screen.width == dense.width)
+                    reportFootprints(scripts, screen, again);
             return 0;
         }
         // First, while fonts and libraries are as cold as at a real launch.
