@@ -104,8 +104,10 @@ int main(int argc, char** argv)
                  "Measure each walkthrough's memory and frames in a process of its own, at both sizes");
     app.add_flag("--again", again, "With --memory, play the stages once more in the same game")
         ->needs("--memory");
-    bool denseOnly = false;
-    app.add_flag("--dense", denseOnly, "With --memory, only at 1170x2048")->needs("--memory");
+    std::string size;
+    app.add_option("--size", size, "With --memory, only at this size: 640x1120 or 1170x2048")
+        ->check(CLI::IsMember({"640x1120", "1170x2048"}))
+        ->needs("--memory");
     CLI11_PARSE(app, argc, argv);
     std::ignore = std::freopen("/dev/null", "w", stderr); // the game's log
 
@@ -113,7 +115,7 @@ int main(int argc, char** argv)
         const Scripts scripts = findScripts(filter);
         if (memory) {
             for (const Screen screen : {desktop, dense})
-                if (!denseOnly || screen.width == dense.width)
+                if (size.empty() || size == fmt::format("{}x{}", screen.width, screen.height))
                     reportFootprints(scripts, screen, again);
             return 0;
         }
