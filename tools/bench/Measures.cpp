@@ -1,5 +1,7 @@
 #include "bench/Measures.h"
 
+#include "bench/DrawnGame.h"
+
 #include "app/SceneController.h"
 #include "base/BaseSharedObject.h"
 #include "playtest/Session.h"
@@ -18,39 +20,7 @@ namespace {
 constexpr double frameMs = 1000.0 / Runtime::designFrameRate;
 constexpr int stagesToVisit = 11;
 
-class Stopwatch {
-public:
-    double ms() const { return std::chrono::duration<double, std::milli>(Steady::now() - start_).count(); }
-
-private:
-    using Steady = std::chrono::steady_clock;
-    Steady::time_point start_ = Steady::now();
-};
-
-/// A game that draws every frame, as it does in a window.
-struct DrawnGame {
-    explicit DrawnGame(Screen screen) : session({.width = screen.width, .height = screen.height}) {}
-
-    bool behindCurtain() { return session.main().sceneController().loading().isShown(); }
-
-    void goTo(SceneClass scene)
-    {
-        session.main().sceneController().toScene(scene);
-        settle();
-    }
-
-    void settle()
-    {
-        do
-            session.tick();
-        while (behindCurtain());
-    }
-
-    playtest::Session session;
-    playtest::Console console{session};
-    playtest::Walkthrough player{console};
-    Subscription drawing = session.ticked.connect([this] { session.runtime().draw(); });
-};
+} // namespace
 
 /// As the save has them.
 int stickersGot(const BaseSharedObject& store)
@@ -74,8 +44,6 @@ double heapInUse()
     const auto heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
-
-} // namespace
 
 double plainCopy(Screen screen)
 {

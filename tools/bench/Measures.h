@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,30 @@ struct Growth {
 Growth growthOverSceneChanges(int changes, Screen screen);
 /// The most that this process has held so far, in megabytes.
 double peakMemory();
+/// Megabytes of heap in use now.
+double heapInUse();
+
+/// What one play of some walkthroughs took.
+struct Footprint {
+    /// Megabytes: the most resident at once, the most heap in use at the end of a frame (of every sixth), and
+    /// the heap in use once the game is back on the select screen.
+    double peak = 0;
+    double heapPeak = 0;
+    double heapAfter = 0;
+    /// Frame times, but for those behind the curtain, as multiples of a plain copy.
+    double median = 0;
+    double percentile99 = 0;
+};
+
+struct Rounds {
+    Footprint first;
+    /// The stages played once more in the same game.
+    std::optional<Footprint> again;
+};
+
+/// Plays a walkthrough with drawing in a process of its own. With `again` the same game then plays its stages
+/// once more, each reached from the select screen: those of the walkthroughs that it includes, or its own.
+Rounds footprint(const std::filesystem::path& script, Screen screen, bool again);
 
 /// Milliseconds, the quickest first.
 struct Spread {

@@ -2,6 +2,7 @@
 #include "bench/SlowDisk.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
@@ -83,6 +84,35 @@ void reportSaving(const Scripts& scripts)
                    ticks.size(), ticks[ticks.size() / 2], ticks.back());
 }
 
+void reportFootprints(const Scripts& scripts, Screen screen, bool again)
+{
+    fmt::print("{}x{}: each walkthrough with drawing in a process of its own; MB, and frames in copies\n",
+               screen.width, screen.height);
+    fmt::print("  {:<34} {:>6} {:>6} {:>6} {:>6} {:>6}{}\n", "", "peak", "heap", "after", "median", "99th",
+               again ? "   again: peak   heap  after median   99th" : "");
+    const auto line = [](const Footprint& footprint) {
+        return fmt::format("{:6.1f} {:6.1f} {:6.1f} {:6.1f} {:6.1f}", footprint.peak, footprint.heapPeak,
+                           footprint.heapAfter, footprint.median, footprint.percentile99);
+    };
+    std::map<std::string, Rounds> heaviest;
+    for (const auto& script : scripts) {
+        const std::string name = (script.parent_path().filename() / script.stem()).string();
+        const Rounds rounds = footprint(script, screen, again);
+        fmt::print("  {:<34} {}{}\n", name, line(rounds.first),
+                   rounds.again ? "          " + line(*rounds.again) : "");
+        std::fflush(stdout);
+        Rounds& folder = heaviest[script.parent_path().filename().string()];
+        if (rounds.first.peak > folder.first.peak)
+            folder = rounds;
+    }
+    if (heaviest.size() > 1) {
+        fmt::print("  the heaviest of each folder\n");
+        for (const auto& [folder, rounds] : heaviest)
+            fmt::print("  {:<34} {}{}\n", folder, line(rounds.first),
+                       rounds.again ? "          " + line(*rounds.again) : "");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,12 +122,22 @@ int main(int argc, char** argv)
     bool framesOnly = false;
     bool savingOnly = false;
     int syncMs = 0;
+    bool memory = false;
+    bool again = false;
     CLI::App app{"Replays the walkthroughs with drawing, and prints how fast and how large the game is."};
     app.add_option("filter", filter, "Only the walkthroughs whose paths contain this");
     app.add_option("--slow", slowMs, "List where frames took more milliseconds than this");
     app.add_flag("--frames-only", framesOnly, "Measure nothing but the frames");
     app.add_flag("--save-only", savingOnly, "Measure nothing but what saving costs");
     app.add_option("--sync-ms", syncMs, "Make every sync of the save this many milliseconds slower");
+    app.add_flag("--memory", memory,
+                 "Measure each walkthrough's memory and frames in a process of its own, at both sizes");
+    app.add_flag("--again", again, "With --memory, play the stages once more in the same game")
+        ->needs("--memory");
+    std::string size;
+    app.add_option("--size", size, "With --memory, only at this size: 640x1120 or 1170x2048")
+        ->check(CLI::IsMember({"640x1120", "1170x2048"}))
+        ->needs("--memory");
     CLI11_PARSE(app, argc, argv);
     std::ignore = std::freopen("/dev/null", "w", stderr); // the game's log
 
@@ -107,6 +147,12 @@ int main(int argc, char** argv)
             slowDownSaveSyncs(std::chrono::milliseconds{syncMs});
         if (savingOnly) {
             reportSaving(scripts);
+            return 0;
+        }
+        if (memory) {
+            for (const Screen screen : {desktop, dense})
+                if (size.empty() || size == fmt::format("{}x{}", screen.width, screen.height))
+                    reportFootprints(scripts, screen, again);
             return 0;
         }
         // First, while fonts and libraries are as cold as at a real launch.

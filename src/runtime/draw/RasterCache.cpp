@@ -7,7 +7,10 @@
 namespace sorabi {
 namespace {
 
-constexpr long budgetInScreens = 12;
+/// What the scenes reuse. The heaviest play scenes, layered backdrops behind puppets with a popup over them,
+/// come back to about ten screens' worth of rasters; with less, their frames paint much of that again, the
+/// more so on a dense screen.
+constexpr long budgetInScreens = 10;
 constexpr long smallestScreenArea = 640 * 1120;
 /// Art that covers more than this share of a screen is cut into tiles of the smaller share.
 constexpr double largeShare = 1.0 / 4;
