@@ -1,6 +1,8 @@
 #!/bin/bash
 # Installs what is missing, checks the sources, and runs every test twice: as the game ships, and under
 # AddressSanitizer and UBSan. Needs no display and no sound card. Arguments go to ctest: try -R walkthrough.
+# Last, the tests of the save and of the application frame run under ThreadSanitizer, since the save is written on a
+# thread of its own.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,3 +21,8 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/scripts/known-leaks.txt:print_suppressions=0
 tools/scripts/build.sh build/sanitize all -DSORABI_SANITIZE=ON -DSORABI_SOUND_DIR="$PWD/build/sounds"
 run_tests build/sanitize "$@"
+
+export TSAN_OPTIONS=halt_on_error=1:suppressions=$PWD/tools/scripts/known-races.txt
+tools/scripts/build.sh build/threads save_tests -DSORABI_SANITIZE_THREADS=ON -DSORABI_SOUND_DIR="$PWD/build/sounds"
+tools/scripts/build.sh build/threads app_tests
+run_tests build/threads -R '^(save|app)\.[A-Z]'

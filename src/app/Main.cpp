@@ -60,8 +60,9 @@ public:
 struct Main::Managers {
     explicit Managers(Main& main)
         : device(main.platform_.system), random(main.platform_.system), saveErrorPanel(main.runtime_, main),
-          stores(main.platform_.files, main.platform_.system, saveErrorPanel), so(stores.getLocal(appPrefix)),
-          mainShori(main, so)
+          stores(main.platform_.files, main.platform_.system, saveErrorPanel, std::string{Pro::iniKey}),
+          so(stores.getLocal(appPrefix)), mainShori(main, so),
+          saveFailures(main.runtime_.onFrame([this] { so.database().checkWriter(); }))
     {
         main.runtime_.root().addChildAt(root, 0);
     }
@@ -80,6 +81,8 @@ struct Main::Managers {
     std::optional<SoundMaster> soundMaster;
     std::optional<MyClickManager> myClickManager;
     MainShori mainShori;
+    /// A write that fails while the game goes on shows its panel at the next frame.
+    Subscription saveFailures;
     std::optional<TextManager> textManager;
     std::optional<Tables> tables;
     std::optional<Pro> pro;

@@ -203,11 +203,13 @@ void MainShori::setPhoneAwake(bool awake)
         system.setAmbientAudio(true);
 }
 
-// Under a popup the screens put their pending write off, and the player may never come back.
+// Under a popup the screens put their pending write off, and the player may never come back. A paused game
+// may be ended without a word, so this waits until the disk has it.
 void MainShori::save()
 {
     main_.pro()._loop();
     flushDB();
+    main_.so().waitUntilWritten();
 }
 
 void MainShori::updatePlayTime()

@@ -30,8 +30,11 @@ public:
 
     void set(std::string_view key, SaveValue value) { data[std::string{key}] = std::move(value); }
 
-    /// Makes the changes durable. False when they did not reach a file.
+    /// Makes the changes durable, soon: the game does not wait for the disk. False when they will not reach a
+    /// file.
     virtual bool flush() { return false; }
+    /// Returns once all that was flushed is on the disk, or has failed.
+    virtual void waitUntilWritten() {}
 
     /// Refreshes the backup if anything was written since the last one.
     virtual void backupEXE() {}

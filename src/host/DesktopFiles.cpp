@@ -130,12 +130,19 @@ bool DesktopFiles::write(const Path& file, std::string_view bytes)
 {
     const Path draft = Path{file} += ".new";
     const Descriptor out{draft, O_WRONLY | O_CREAT | O_TRUNC};
-    if (!out.writeAll(bytes) || !out.sync() || ::rename(draft.c_str(), file.c_str()) != 0) {
+    if (!out.writeAll(bytes) || !out.sync() || !rename(draft, file)) {
         ::unlink(draft.c_str());
         return false;
     }
-    // The rename itself only survives a power cut once the folder is on the disk too.
-    Descriptor{file.parent_path(), O_RDONLY | O_DIRECTORY}.sync();
+    return true;
+}
+
+bool DesktopFiles::rename(const Path& from, const Path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    // The new name only survives a power cut once the folder is on the disk too.
+    Descriptor{to.parent_path(), O_RDONLY | O_DIRECTORY}.sync();
     return true;
 }
 

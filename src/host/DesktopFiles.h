@@ -27,6 +27,7 @@ public:
     std::optional<std::string> read(const Path& file) const override;
     bool write(const Path& file, std::string_view bytes) override;
     bool remove(const Path& file) override;
+    bool rename(const Path& from, const Path& to) override;
 
 private:
     Path storage_;

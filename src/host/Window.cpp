@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 namespace sorabi {
 namespace {
@@ -176,13 +177,12 @@ void Window::present(Runtime& runtime)
 
     const PixelRect area = gameArea();
     runtime.resize(area.width, area.height);
-    PixelRect changed = runtime.draw();
+    Region changed = runtime.draw();
     const Image& screen = runtime.screen();
-    PixelRect updated = changed.moved(area.x, area.y);
-    if (std::exchange(repaintAll_, false)) {
+    const bool everything = std::exchange(repaintAll_, false);
+    if (everything) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         changed = screen.rect();
-        updated = {0, 0, surface->w, surface->h};
     }
     if (changed.empty())
         return;
@@ -191,12 +191,19 @@ void Window::present(Runtime& runtime)
     const CPtr<SDL_Surface, SDL_FreeSurface> source{SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Argb*>(screen.pixels().data()), screen.width(), screen.height(), 32,
         screen.width() * static_cast<int>(sizeof(Argb)), SDL_PIXELFORMAT_XRGB8888)};
-    const SDL_Rect from = toSdl(changed);
-    SDL_Rect to = toSdl(changed.moved(area.x, area.y));
-    const SDL_Rect update = toSdl(updated);
+    std::vector<SDL_Rect> updates;
+    bool failed = false;
+    for (const PixelRect& rect : changed.rects()) {
+        const SDL_Rect from = toSdl(rect);
+        SDL_Rect to = toSdl(rect.moved(area.x, area.y));
+        failed = failed || SDL_BlitSurface(source.get(), &from, surface, &to) != 0;
+        updates.push_back(toSdl(rect.moved(area.x, area.y)));
+    }
+    if (everything)
+        updates = {SDL_Rect{0, 0, surface->w, surface->h}};
     // This fails when a resize has overtaken the frame; the next frame then paints everything.
-    repaintAll_ = SDL_BlitSurface(source.get(), &from, surface, &to) != 0 ||
-                  SDL_UpdateWindowSurfaceRects(window_.get(), &update, 1) != 0;
+    repaintAll_ = failed || SDL_UpdateWindowSurfaceRects(window_.get(), updates.data(),
+                                                         static_cast<int>(updates.size())) != 0;
 }
 
 std::string Window::text() const

@@ -34,6 +34,9 @@ public:
     virtual bool write(const Path& file, std::string_view bytes) = 0;
     /// True when the file is gone afterwards, also if it never existed.
     virtual bool remove(const Path& file) = 0;
+    /// Gives a file or a folder another name in the same folder, replacing a file of that name. It keeps
+    /// either name whenever the game is killed.
+    virtual bool rename(const Path& from, const Path& to) = 0;
 
     /// All or nothing, like write().
     bool copy(const Path& from, const Path& to)

@@ -34,6 +34,13 @@ Image::Image(int width, int height, Argb color)
         fill(rect(), color);
 }
 
+void Image::clear(int width, int height)
+{
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(std::size_t(width_) * height_, 0);
+}
+
 bool Image::isBlank() const
 {
     // Every pixel equals the one before it, and the first is clear.

@@ -32,6 +32,8 @@ public:
     Argb colorAt(int x, int y) const { return unpremultiplied(row(y)[x]); }
     bool isBlank() const;
     void fill(const PixelRect& area, Argb color);
+    /// Makes the image clear and of this size, in the memory that it has where that is enough.
+    void clear(int width, int height);
 
     friend bool operator==(const Image&, const Image&) = default;
 

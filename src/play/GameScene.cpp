@@ -9,6 +9,7 @@
 #include "play/StageCaptions.h"
 #include "play/TapMC.h"
 #include "play/TileSlider.h"
+#include "runtime/Library.h"
 #include "services/SysUtil.h"
 #include "sound/SoundMaster.h"
 
@@ -216,8 +217,12 @@ void GameScene::_delete()
     McUtil::stopAllMovieClips(*this);
     main.myClickManager().removeEventListenerAll(*this);
     parts_.reset();
-    if (const auto stage = std::exchange(gameMC, nullptr))
+    if (const auto stage = std::exchange(gameMC, nullptr)) {
         stage->_remove();
+        // Its art goes with the last of its clips, unless it is about to be played again.
+        if (!main.pro().getRetryFlg())
+            main.library().unloadStage(stage->symbol());
+    }
     removeAllChildren();
 }
 

@@ -27,6 +27,8 @@ public:
     static constexpr int COMPLETE_KAIHO_CNT = 100; ///< Stickers that open the bonus stage.
     static constexpr int HITOWAKU_MAX = 5;         ///< Stages on a page of the select screen.
     static constexpr int TEST_JIZEN_YOTAKU_MODE = 50;
+    /// The key that a save holds, at 1, from the first run on. Without it the save is new.
+    static constexpr std::string_view iniKey = "ini";
 
     /// Reads no key yet. The screen must have been measured.
     Pro(const AppState& app, BaseSharedObject& store, Tables& tables, MySoundManager& sound,

@@ -29,7 +29,7 @@ int knownStickerState(int saved)
 
 void Pro::createPlayData()
 {
-    if (store_.get("ini").toInt() == 0)
+    if (store_.get(iniKey).toInt() == 0)
         writeFirstRunDefaults();
 
     const auto saved = [this](std::string_view key) { return store_.get(key).toInt(); };
@@ -62,12 +62,13 @@ void Pro::writeFirstRunDefaults()
     for (const char* key : {"op", "ed", "review", "bgmNg", "seNg", "tutorial", "kokutiFlg", "reviewFlg",
                             "koukokuFlg", "compPopFlg", "lastStageNo", "iniStage"})
         store_.set(key, 0);
-    for (const char* key : {"ini", "isBGMFlg", "isSEFlg", "isStickerFlg"})
+    for (const char* key : {"isBGMFlg", "isSEFlg", "isStickerFlg"})
         store_.set(key, 1);
     for (const char* key : {"isBGMVol", "isMasterVol", "isSEVol"})
         store_.set(key, 100);
     for (const std::string& key : {stageStatesKey, hintsKey, stickersKey, stickerHintsKey})
         store_.set(key, SaveValue::List{});
+    store_.set(iniKey, 1);
     store_.flush();
 }
 

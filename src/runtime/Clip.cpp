@@ -33,7 +33,8 @@ void collectPlaying(DisplayObject& object, std::vector<std::shared_ptr<Clip>>& p
 
 Clip::Clip(Library& library, std::string_view symbol) : Clip(library.timeline(symbol)) {}
 
-Clip::Clip(const Timeline& timeline) : timeline_(timeline), performers_(timeline.actors.size())
+Clip::Clip(std::shared_ptr<const Timeline> timeline)
+    : timeline_(std::move(timeline)), performers_(timeline_->actors.size())
 {
     arrangeChildren();
     runActions();
@@ -46,37 +47,39 @@ Clip::~Clip()
             performer.object->setAnchor({}); // code may have kept the child
 }
 
-std::shared_ptr<Clip> Clip::create(const Timeline& timeline, long age)
+std::shared_ptr<Clip> Clip::create(std::shared_ptr<const Timeline> timeline, long age)
 {
-    return timeline.rig ? std::make_shared<Puppet>(timeline, age) : std::make_shared<Clip>(timeline);
+    if (timeline->rig)
+        return std::make_shared<Puppet>(std::move(timeline), age);
+    return std::make_shared<Clip>(std::move(timeline));
 }
 
 std::string_view Clip::symbol() const
 {
-    return timeline_.name;
+    return timeline_->name;
 }
 int Clip::totalFrames() const
 {
-    return timeline_.frames;
+    return timeline_->frames;
 }
 std::optional<int> Clip::frameOf(std::string_view label) const
 {
-    return timeline_.frameOf(label);
+    return timeline_->frameOf(label);
 }
 std::optional<Rect> Clip::zone() const
 {
-    return timeline_.zone;
+    return timeline_->zone;
 }
 
 std::span<const PlacedArt> Clip::art() const
 {
-    return timeline_.art ? std::span{&*timeline_.art, 1} : std::span<const PlacedArt>{};
+    return timeline_->art ? std::span{&*timeline_->art, 1} : std::span<const PlacedArt>{};
 }
 
 std::string_view Clip::currentLabel() const
 {
-    const auto label = timeline_.labels.find(frame_);
-    return label != timeline_.labels.end() ? label->second : std::string_view{};
+    const auto label = timeline_->labels.find(frame_);
+    return label != timeline_->labels.end() ? label->second : std::string_view{};
 }
 
 int Clip::requireLabel(std::string_view label) const
@@ -136,16 +139,16 @@ void Clip::runTo(int frame)
 
 void Clip::enterFrame(int frame)
 {
-    const auto& orderBefore = timeline_.order.at(std::exchange(frame_, frame));
+    const auto& orderBefore = timeline_->order.at(std::exchange(frame_, frame));
     arrangeChildren();
-    if (&orderBefore != &timeline_.order.at(frame))
+    if (&orderBefore != &timeline_->order.at(frame))
         applyOrder();
 }
 
 void Clip::arrangeChildren()
 {
-    for (const std::size_t index : timeline_.order.at(frame_)) {
-        const Actor& actor = timeline_.actors[index];
+    for (const std::size_t index : timeline_->order.at(frame_)) {
+        const Actor& actor = timeline_->actors[index];
         if (const int appearance = actor.appearance.at(frame_); appearance != performers_[index].appearance)
             recast(index, appearance);
         else if (actor.hasKeys && performers_[index].object)
@@ -164,10 +167,10 @@ void Clip::recast(std::size_t index, int appearance)
     if (appearance == Actor::none)
         return;
 
-    const Actor& actor = timeline_.actors[index];
+    const Actor& actor = timeline_->actors[index];
     const auto& [name, symbol] = actor.appearances[appearance];
     performer.object =
-        symbol ? create(*symbol, frame_ + long(index) * ageBetweenActors) : makeText(*actor.text);
+        symbol ? create(symbol, frame_ + long(index) * ageBetweenActors) : makeText(*actor.text);
     DisplayObject& object = *performer.object;
     object.setName(name);
     object.setCrop(actor.crop);
@@ -200,7 +203,7 @@ void Clip::soundAppearance(const DisplayObject& object)
 
 std::size_t Clip::placeFor(std::size_t actor) const
 {
-    const auto& order = timeline_.order.at(frame_);
+    const auto& order = timeline_->order.at(frame_);
     for (auto lower = std::reverse_iterator(std::ranges::find(order, actor)); lower != order.rend(); ++lower)
         if (const Ptr& object = performers_[*lower].object; object && object->parent() == this)
             return std::size_t(std::ranges::find(children(), object) - children().begin()) + 1;
@@ -209,11 +212,11 @@ std::size_t Clip::placeFor(std::size_t actor) const
 
 void Clip::direct(std::size_t index)
 {
-    const Actor& actor = timeline_.actors[index];
+    const Actor& actor = timeline_->actors[index];
     Performer& performer = performers_[index];
     performer.object->animate(actor.placementAt(frame_));
     if (actor.acting)
-        static_cast<Puppet&>(*performer.object).perform(*actor.acting, frame_);
+        static_cast<Puppet&>(*performer.object).perform({timeline_, &*actor.acting}, frame_);
 
     const int anchor = actor.anchor.at(frame_);
     if (std::exchange(performer.anchor, anchor) == anchor)
@@ -232,7 +235,7 @@ Matrix Clip::anchorMatrix(const Anchor& anchor) const
         if (anchor.joint)
             matrix = matrix * static_cast<const Puppet&>(*object).jointMatrix(*anchor.joint);
     } else {
-        const Placement place = timeline_.actors[anchor.actor].placementAt(frame_);
+        const Placement place = timeline_->actors[anchor.actor].placementAt(frame_);
         matrix = Matrix::placement({place.x, place.y}, place.scaleX, place.scaleY, place.rotation);
     }
     return anchor.positionOnly ? Matrix::translation(matrix.origin()) : matrix;
@@ -241,7 +244,7 @@ Matrix Clip::anchorMatrix(const Anchor& anchor) const
 void Clip::applyOrder()
 {
     std::vector<DisplayObject*> objects;
-    for (const std::size_t index : timeline_.order.at(frame_))
+    for (const std::size_t index : timeline_->order.at(frame_))
         if (performers_[index].object)
             objects.push_back(performers_[index].object.get());
     reorderChildren(objects);
@@ -253,7 +256,7 @@ void Clip::runActions()
     const int frame = frame_;
     const auto keepAlive = weak_from_this().lock(); // an action may take the clip off its parent
     sound();
-    for (auto [action, end] = timeline_.actions.equal_range(frame); action != end; ++action)
+    for (auto [action, end] = timeline_->actions.equal_range(frame); action != end; ++action)
         run(action->second);
     for (auto script = scripts_.lower_bound(frame); script != scripts_.end() && script->first == frame;
          ++script)
@@ -262,7 +265,7 @@ void Clip::runActions()
 
 void Clip::sound() const
 {
-    const auto [first, last] = timeline_.sounds.equal_range(frame_);
+    const auto [first, last] = timeline_->sounds.equal_range(frame_);
     if (first == last)
         return;
     for (const DisplayObject* object = this; object; object = object->parent()) {

@@ -21,7 +21,8 @@ class Clip : public DisplayObject {
 public:
     /// Throws `AssetError` when the library has no such clip or drawing.
     Clip(Library& library, std::string_view symbol);
-    explicit Clip(const Timeline& timeline);
+    /// A clip keeps its timeline, and with it all that the timeline shows.
+    explicit Clip(std::shared_ptr<const Timeline> timeline);
     ~Clip() override;
 
     std::string_view symbol() const override;
@@ -55,8 +56,8 @@ public:
     // The rest serves the runtime.
 
     /// A puppet or a plain clip, as the timeline asks.
-    static std::shared_ptr<Clip> create(const Timeline& timeline, long age = 0);
-    const Timeline& timeline() const { return timeline_; }
+    static std::shared_ptr<Clip> create(std::shared_ptr<const Timeline> timeline, long age = 0);
+    const Timeline& timeline() const { return *timeline_; }
     std::span<const PlacedArt> art() const override;
     std::optional<Rect> zone() const override;
     bool isTapTarget() const override { return !unnamedPart_; }
@@ -91,7 +92,7 @@ private:
     void sound() const;
     static void soundAppearance(const DisplayObject& object);
 
-    const Timeline& timeline_;
+    const std::shared_ptr<const Timeline> timeline_;
     std::vector<Performer> performers_;
     std::multimap<int, std::function<void()>> scripts_;
     SoundListener soundListener_;

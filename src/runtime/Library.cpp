@@ -19,7 +19,7 @@ std::shared_ptr<Clip> Library::create(std::string_view symbol)
 {
     return Clip::create(timeline(symbol));
 }
-const Timeline& Library::timeline(std::string_view symbol)
+std::shared_ptr<const Timeline> Library::timeline(std::string_view symbol)
 {
     return store_->timeline(std::string(symbol));
 }
@@ -31,6 +31,10 @@ const Timeline* Library::script(std::string_view symbol)
 {
     return store_->script(std::string(symbol));
 }
+void Library::unloadStage(std::string_view symbol)
+{
+    store_->unload(store_->stageOf(std::string(symbol)));
+}
 std::vector<std::string> Library::check()
 {
     return store_->check();
@@ -38,7 +42,7 @@ std::vector<std::string> Library::check()
 
 std::optional<BitmapData> Library::picture(std::string_view symbol)
 {
-    const Timeline* found = has(symbol) ? &timeline(symbol) : nullptr;
+    const auto found = has(symbol) ? timeline(symbol) : nullptr;
     if (!found || !found->size)
         return std::nullopt;
     return BitmapData(int(found->size->width), int(found->size->height), found->art->art, found->name);

@@ -13,6 +13,10 @@ class AssetStore;
 /// Every drawing, clip, picture and puppet under the asset folder, by name (see docs/asset-format.md). A
 /// symbol is read when it is first used, and a faulty one throws `AssetError`. The library outlives what it
 /// makes.
+///
+/// What a stage's folder under `stages/` defines belongs to that stage, and is kept compiled until the stage
+/// is unloaded; the rest, such as the cast, the effects and the screens, stays. Whatever is in use lasts
+/// regardless: a clip keeps its timeline and all that it shows, and a picture the clip that it is made of.
 class Library {
 public:
     Library(Graphics& graphics, const std::filesystem::path& assetFolder);
@@ -24,9 +28,12 @@ public:
     /// The `picture` of that name, or none.
     std::optional<BitmapData> picture(std::string_view symbol);
 
-    const Timeline& timeline(std::string_view symbol);
+    std::shared_ptr<const Timeline> timeline(std::string_view symbol);
     /// The names of all symbols, sorted.
     std::vector<std::string> symbols();
+    /// Unloads the stage whose folder defines `symbol`. What was compiled from that folder lasts only as
+    /// long as something uses it, and is compiled again when it is next asked for.
+    void unloadStage(std::string_view symbol);
     /// Loads everything, and returns what is wrong with it.
     std::vector<std::string> check();
     /// The children and actions of the symbol's row in the clip scripts, drawn or not; null without a row.

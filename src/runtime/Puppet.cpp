@@ -27,17 +27,17 @@ Point coarse(Point point)
 } // namespace
 
 // It never starts in a blink, which a still picture would keep for good.
-Puppet::Puppet(const Timeline& timeline, long age)
-    : Clip(timeline), rig_(*timeline.rig), age_(age % (blinkPeriod - blinkFrames))
+Puppet::Puppet(std::shared_ptr<const Timeline> timeline, long age)
+    : Clip(timeline), rig_(*timeline->rig), age_(age % (blinkPeriod - blinkFrames))
 {
 }
 
-void Puppet::perform(const Acting& acting, int frame)
+void Puppet::perform(std::shared_ptr<const Acting> acting, int frame)
 {
-    acting_ = &acting;
+    acting_ = std::move(acting);
     parentFrame_ = frame;
     solved_ = false;
-    if (const auto* cycles = &acting.cyclesAt(frame); cycles != cycles_) {
+    if (const auto* cycles = &acting_->cyclesAt(frame); cycles != cycles_) {
         cycles_ = cycles;
         cycleTicks_ = frame - (cycles->frame == FrameRange::dawn ? 1 : cycles->frame);
         Clip::enterFrame(int(cycleTicks_ % totalFrames()) + 1);

@@ -11,10 +11,10 @@ namespace sorabi {
 class Puppet : public Clip {
 public:
     /// Puppets of different ages do not breathe and blink in step.
-    Puppet(const Timeline& timeline, long age);
+    Puppet(std::shared_ptr<const Timeline> timeline, long age);
 
-    /// Acts as told for that frame of its parent.
-    void perform(const Acting& acting, int frame);
+    /// Acts as told for that frame of its parent. It keeps the acting, which may outlive the parent.
+    void perform(std::shared_ptr<const Acting> acting, int frame);
     /// From a joint's coordinates to the puppet's.
     Matrix jointMatrix(std::size_t joint) const;
 
@@ -37,7 +37,7 @@ private:
     PlacedArt slotArt(std::size_t layer) const;
 
     const Rig& rig_;
-    const Acting* acting_ = nullptr;
+    std::shared_ptr<const Acting> acting_;
     const Steps<Acting::Cycles>::Step* cycles_ = nullptr;
     int parentFrame_ = 1;
     long age_;

@@ -93,7 +93,7 @@ void Runtime::drawInto(Image& target, const DisplayObject& object, const Matrix&
     Renderer::drawOnce(graphics(), target, object, toPixels);
 }
 
-PixelRect Runtime::draw()
+Region Runtime::draw()
 {
     return renderer_->update(*root_, screenToPixels(), viewport_, background_);
 }

@@ -4,6 +4,7 @@
 #include "runtime/DisplayObject.h"
 #include "runtime/Library.h"
 #include "runtime/Signal.h"
+#include "runtime/draw/Region.h"
 
 #include <filesystem>
 
@@ -50,6 +51,7 @@ public:
     Matrix screenToPixels() const;
     /// All that the viewport shows, in design units.
     Rect visibleArea() const;
+    Argb background() const { return background_; }
     void setBackground(Argb color) { background_ = color; }
 
     /// Draws the object and all inside it over `target`. Its own placement and visibility are ignored:
@@ -80,7 +82,7 @@ public:
     std::optional<int> exitStatus() const { return exitStatus_; }
 
     /// Brings `screen()` up to date and returns the part that changed, which is empty when nothing did.
-    PixelRect draw();
+    Region draw();
     const Image& screen() const;
 
 private:

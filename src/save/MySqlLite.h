@@ -12,9 +12,10 @@ public:
     /// lives in memory only.
     MySqlLite(OneSQL& database, std::string_view appPrefix);
 
-    /// False while an imported save waits for a restart, while the database is closed or stopped, and when
-    /// the write fails.
+    /// Hands the changes to the database's writer. False while an imported save waits for a restart, and
+    /// while the database is closed or stopped; a write that fails later shows the panel.
     bool flush() override;
+    void waitUntilWritten() override { oneSQL_.wait(); }
     void backupEXE() override { oneSQL_.backupEXE(); }
 
     void _open() { oneSQL_._open(); }
@@ -26,7 +27,7 @@ public:
 private:
     OneSQL& oneSQL_;
     SaveTable table_;
-    SaveData dataLast_; ///< What the table holds.
+    SaveData dataLast_; ///< What the table holds once the writer is done.
 };
 
 } // namespace sorabi

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "save/SaveErrorDisplay.h"
 #include "save/SaveTable.h"
+#include "save/SaveWriter.h"
 
 #include <optional>
 
@@ -15,7 +16,11 @@ class System;
 /// backup, and turns every failure into the error panel, after which it does nothing until a restart.
 ///
 /// Files are only ever replaced whole, and only by a database that has been read through, so that a kill or
-/// a full disk at any moment leaves a good save and a good backup.
+/// a full disk at any moment leaves a good save and a good backup. A save without progress never replaces a
+/// backup with some, and a damaged file that is given up is set aside under a name that says so.
+///
+/// Flushes and backup copies go to a `SaveWriter` and reach the disk while the game goes on, in the order in
+/// which they were asked for. Everything else here stays on the game's thread.
 class OneSQL {
 public:
     struct Options {
@@ -24,6 +29,8 @@ public:
         std::vector<std::string> copyTables = {};
         /// On Android: the folder of the external storage that holds the save.
         std::string SD_PATH = {};
+        /// A key that every save with progress in it holds, set. Without one, any row is progress.
+        std::string progressKey = {};
     };
 
     /// SQL that a row builder writes out instead of binding. Only getNow() and getTime() make one.
@@ -50,16 +57,21 @@ public:
     void _close();
     /// An error panel is up; this is final for the run.
     bool isStopped() const { return stopped_; }
-    bool isWritable() const { return !stopped_ && connIns_.has_value(); }
+    bool isWritable() const { return !stopped_ && writer_.has_value(); }
 
-    /// Writes what differs between `data` and `dataLast` to the table, in one transaction, and only then
-    /// brings `dataLast` up to date. False when that did not happen.
+    /// Hands the writer what differs between `data` and `dataLast`, to be written to the table in one
+    /// transaction, and brings `dataLast` up to date with it. False when nothing can be written any more.
     bool flush(const SaveTable& table, SaveData& data, SaveData& dataLast);
+    /// Returns once all that the writer was handed is on the disk, or has failed.
+    void wait();
+    /// Shows the panel when what the writer was handed has failed. Every frame, and every operation here,
+    /// asks.
+    void checkWriter();
 
-    /// Copies the save over the backup if a row was written since the last copy. A failure is silent, and the
-    /// next call tries again.
+    /// Has the save copied over the backup, after what was flushed before, if a row was written since the
+    /// last copy. A failure is silent, and the next call tries again.
     void backupEXE();
-    /// Copies in any case. True when the backup now equals the save.
+    /// Copies in any case, and waits for it. True when the backup now equals the save.
     bool forceBackup();
 
     /// The stored keys of a file from elsewhere, which is opened as untrusted and left untouched. None unless
@@ -109,12 +121,21 @@ private:
     OpenError openConnections();
     SqlConnection openSave(SqlConnection::Mode mode, bool isNew) const;
     SqlConnection openMaster() const;
-    bool holdsProgress(const Files::Path& file) const;
+    bool holdsRows(const Files::Path& file) const;
+    bool holdsProgress(const std::optional<SaveData>& data) const;
+    bool removeJournals(const Files::Path& file);
+    bool setAside(const Files::Path& file);
+    void restoreMissingSave();
+    bool restoreSave();
     bool recoverAutomatically();
     void restoreFromBackup();
+    bool copyBackup() const;
     void copyTablesFromMaster(const std::vector<std::string>& tables);
 
-    bool execute_in(std::optional<SqlConnection>& connection, std::string_view sql, const SqlParams& param);
+    /// One statement's rows, or nothing when its connection is not open.
+    using Statement = std::function<std::vector<SqlRow>()>;
+    bool execute_in(const Statement& statement, std::string_view sql, const SqlParams& param);
+    Statement onWriter(std::string_view sql, const SqlParams& param, bool writes);
     bool writeRows(std::string_view sql, const SqlParams& param);
     void stop(SaveError error);
     void stop(const SqlError& error, std::string_view sql = {}, const SqlParams& param = {});
@@ -123,6 +144,7 @@ private:
     const System& system_;
     SaveErrorDisplay& display_;
     SaveTable table_;
+    std::string progressKey_;
     bool isWindows_;
 
     Files::Path dbFile_;
@@ -130,13 +152,15 @@ private:
     Files::Path dbFileTmp_;
     Files::Path dbMster_;
 
-    std::optional<SqlConnection> connIns_;
     std::optional<SqlConnection> conn_;
     std::optional<SqlConnection> connMaster_;
+    /// It holds the write connection. Declared after all that its backup copy reads, so that it ends first.
+    std::optional<SaveWriter> writer_;
 
     bool stopped_ = false;
     bool recoveryTried_ = false;
     bool restoreTried_ = false;
+    /// While no writer holds the mark.
     bool backupPending_ = false;
 
     std::vector<SqlRow> result_;

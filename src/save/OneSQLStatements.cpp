@@ -23,41 +23,47 @@ std::string_view placeholder(const std::variant<SaveValue, OneSQL::Expression>& 
 
 bool OneSQL::flush(const SaveTable& table, SaveData& data, SaveData& dataLast)
 {
+    checkWriter();
     if (!isWritable())
         return false;
-    try {
-        backupPending_ |= table.writeChanges(*connIns_, data, dataLast);
-        return true;
-    } catch (const SqlError& error) {
-        stop(error);
-        return false;
-    }
+    // Once the writer has failed, nothing is compared with `dataLast` again.
+    if (auto rows = SaveTable::changesIn(data, dataLast); !rows.empty())
+        writer_->commit(table, std::move(rows));
+    return true;
 }
 
 bool OneSQL::execute(std::string_view sql, const SqlParams& param)
 {
-    return execute_in(connIns_, sql, param);
+    return execute_in(onWriter(sql, param, false), sql, param);
 }
 
 bool OneSQL::selectAction(std::string_view sql, const SqlParams& param)
 {
-    return execute_in(conn_, sql, param);
+    return execute_in(conn_ ? Statement{[&] { return conn_->run(sql, param); }} : Statement{}, sql, param);
 }
 
 bool OneSQL::selectActionMaster(std::string_view sql, const SqlParams& param)
 {
-    return execute_in(connMaster_, sql, param);
+    return execute_in(connMaster_ ? Statement{[&] { return connMaster_->run(sql, param); }} : Statement{},
+                      sql, param);
 }
 
-bool OneSQL::execute_in(std::optional<SqlConnection>& connection, std::string_view sql,
-                        const SqlParams& param)
+OneSQL::Statement OneSQL::onWriter(std::string_view sql, const SqlParams& param, bool writes)
+{
+    checkWriter();
+    if (!writer_)
+        return {};
+    return [this, sql, &param, writes] { return writer_->run(sql, param, writes); };
+}
+
+bool OneSQL::execute_in(const Statement& statement, std::string_view sql, const SqlParams& param)
 {
     result_.clear();
     fetched_ = 0;
-    if (stopped_ || !connection)
+    if (stopped_ || !statement)
         return false;
     try {
-        result_ = connection->run(sql, param);
+        result_ = statement();
         return true;
     } catch (const SqlError& error) {
         stop(error, sql, param);
@@ -67,8 +73,9 @@ bool OneSQL::execute_in(std::optional<SqlConnection>& connection, std::string_vi
 
 void OneSQL::stop(const SqlError& error, std::string_view sql, const SqlParams& param)
 {
-    if (connIns_)
-        connIns_->rollBack();
+    // The writer may report again what has already stopped everything.
+    if (stopped_)
+        return;
     if (error.isFailedWrite())
         stop({SaveMessages::failedWrite(getSpaceSIze())});
     else
@@ -121,9 +128,7 @@ bool OneSQL::deleteAction(std::string_view table, std::string_view where, const 
 /// A single statement is a transaction of its own.
 bool OneSQL::writeRows(std::string_view sql, const SqlParams& param)
 {
-    const bool written = execute(sql, param);
-    backupPending_ |= written;
-    return written;
+    return execute_in(onWriter(sql, param, true), sql, param);
 }
 
 void OneSQL::copyTablesFromMaster(const std::vector<std::string>& tables)

@@ -7,9 +7,10 @@ namespace sorabi {
 /// The stores of one run, one for each prefix, over the database that they share.
 class SaveStores {
 public:
-    /// The game's display is a `SaveErrorPanel`.
-    SaveStores(Files& files, const System& system, SaveErrorDisplay& display)
-        : files_(files), system_(system), display_(display)
+    /// The game's display is a `SaveErrorPanel`. A save that lacks the progress key, or has it unset, is
+    /// taken to have lost its progress when its backup has it; without a key, a save without rows has.
+    SaveStores(Files& files, const System& system, SaveErrorDisplay& display, std::string progressKey = {})
+        : files_(files), system_(system), display_(display), progressKey_(std::move(progressKey))
     {
     }
 
@@ -24,6 +25,7 @@ private:
     Files& files_;
     const System& system_;
     SaveErrorDisplay& display_;
+    std::string progressKey_;
     std::optional<OneSQL> database_;
     std::map<std::string, MySqlLite> stores_;
     MySqlLite* first_ = nullptr;

@@ -55,41 +55,46 @@ void SaveTable::decodeRow(SqlRow row, SaveData& into)
     into[row["key"].toText()] = SaveEncoding::decode(row["type"].toText(), row["value"].toText());
 }
 
-bool SaveTable::writeChanges(SqlConnection& connection, SaveData& data, SaveData& dataLast) const
+SaveTable::Rows SaveTable::changesIn(SaveData& data, SaveData& dataLast)
 {
-    SaveData changed;
+    Rows rows;
     for (auto& [key, value] : data) {
         SaveEncoding::normalise(value);
         const auto last = dataLast.find(key);
-        if (value.isNone() || last == dataLast.end() || !value.looselyEquals(last->second))
-            changed.emplace(key, value);
+        if (!value.isNone() && last != dataLast.end() && value.looselyEquals(last->second))
+            continue;
+        rows.push_back({key, value.isNone() ? std::nullopt : std::optional{SaveEncoding::encode(value)}});
+        dataLast[key] = value;
     }
-    if (changed.empty())
-        return false;
-
-    connection.run("BEGIN");
-    for (const auto& [key, value] : changed)
-        writeRow(connection, key, value);
-    connection.run("COMMIT");
-
-    for (auto& [key, value] : changed)
-        dataLast[key] = std::move(value);
-    return true;
+    return rows;
 }
 
-void SaveTable::writeRow(SqlConnection& connection, const std::string& key, const SaveValue& value) const
+void SaveTable::write(SqlConnection& connection, const Rows& rows) const
 {
-    if (value.isNone()) {
-        connection.run(fmt::format("DELETE FROM {} WHERE key = :key", name_), {key});
+    try {
+        connection.run("BEGIN");
+        for (const Row& row : rows)
+            writeRow(connection, row);
+        connection.run("COMMIT");
+    } catch (const SqlError&) {
+        connection.rollBack();
+        throw;
+    }
+}
+
+void SaveTable::writeRow(SqlConnection& connection, const Row& row) const
+{
+    if (!row.value) {
+        connection.run(fmt::format("DELETE FROM {} WHERE key = :key", name_), {row.key});
         return;
     }
     // The table knows better than our copy whether the row is there.
-    const auto [type, text] = SaveEncoding::encode(value);
+    const auto& [type, text] = *row.value;
     connection.run(fmt::format("UPDATE {} SET value = :value, type = :type WHERE key = :key", name_),
-                   {text, type, key});
+                   {text, type, row.key});
     if (connection.changes() == 0)
         connection.run(fmt::format("INSERT INTO {} (key,value,type) VALUES (:key,:value,:type)", name_),
-                       {key, text, type});
+                       {row.key, text, type});
 }
 
 } // namespace sorabi

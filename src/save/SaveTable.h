@@ -1,6 +1,9 @@
 #pragma once
 
+#include "save/SaveEncoding.h"
 #include "save/SqlConnection.h"
+
+#include <optional>
 
 namespace sorabi {
 
@@ -19,12 +22,21 @@ public:
     /// Adds a row of loadSql()'s result to the values.
     static void decodeRow(SqlRow row, SaveData& into);
 
-    /// Writes the values that differ from `dataLast` in one transaction, and once that is committed brings
-    /// `dataLast` up to date. True when there was anything to write.
-    bool writeChanges(SqlConnection& connection, SaveData& data, SaveData& dataLast) const;
+    /// A row as it is to be written: its text and type, or nothing when it is to go.
+    struct Row {
+        std::string key;
+        std::optional<SaveEncoding::Encoded> value;
+    };
+    using Rows = std::vector<Row>;
+
+    /// The rows of the values that differ from `dataLast`, which is brought up to date with them. A key set
+    /// to none is deleted every time, since the table may have it again.
+    static Rows changesIn(SaveData& data, SaveData& dataLast);
+    /// In one transaction, which a failure rolls back.
+    void write(SqlConnection& connection, const Rows& rows) const;
 
 private:
-    void writeRow(SqlConnection& connection, const std::string& key, const SaveValue& value) const;
+    void writeRow(SqlConnection& connection, const Row& row) const;
 
     std::string name_;
 };

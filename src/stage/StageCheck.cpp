@@ -38,9 +38,9 @@ std::vector<std::string> checkClipSounds(Library& library)
                                         frame, what, name));
     };
     for (const std::string& symbol : library.symbols()) {
-        const Timeline* timeline = nullptr;
+        std::shared_ptr<const Timeline> timeline;
         try {
-            timeline = &library.timeline(symbol);
+            timeline = library.timeline(symbol);
         } catch (const AssetError&) {
             continue; // the library's own check reports it
         }

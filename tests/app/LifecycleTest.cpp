@@ -3,6 +3,7 @@
 #include "app/MainShori.h"
 #include "host/DesktopSystem.h"
 #include "progress/Pro.h"
+#include "save/SqlConnection.h"
 
 #include <fstream>
 
@@ -46,6 +47,16 @@ TEST_F(AppLifecycle, OnlyTheGameEndsItsOwnPauseAndNothingFollowsIt)
     EXPECT_EQ(logged("インステ開始"), 0);
 
     steps({"suspend", "resume", "expect state paused false"});
+}
+
+TEST_F(AppLifecycle, APauseReturnsOnlyOnceTheSaveIsOnTheDisk)
+{
+    steps({"away 100", "suspend"});
+    // Read at once, as the system may end a paused game at once.
+    SqlConnection save{session.dataDir() / "sorabiDB.db", SqlConnection::Mode::inspect};
+    const auto rows = save.run("SELECT value FROM etc_data_sorabi WHERE key = 'System.LastLaunch'");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("value"), main().so().get("System.LastLaunch").toText());
 }
 
 TEST_F(AppLifecycle, PlayTimeCountsWholeSecondsAndIgnoresAClockSetBack)

@@ -139,6 +139,7 @@ TEST_F(Progress, TheSavedListsKeepAnEmptyEntryZero)
     run->pro.setHintKaihoFlg(2, 1);
     EXPECT_EQ(events.sent.back(), "hint 2 1");
 
+    run->store.waitUntilWritten();
     SqlConnection file{folder.save, SqlConnection::Mode::readOnly};
     const auto row = [&](const char* key) {
         return file.run("SELECT type || ':' || value AS r FROM etc_data_sorabi WHERE key = ?", {key})

@@ -1,5 +1,7 @@
 #include "runtime/TextField.h"
+#include "runtime/draw/Renderer.h"
 #include "support/AssetScene.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,27 @@ TEST(Drawing, PartialRepaintsOfARealEndingAddUpToAFreshPicture)
         once.runtime.draw();
         EXPECT_TRUE(once.runtime.screen() == everyFrame.runtime.screen()) << "after " << frames << " frames";
     }
+}
+
+TEST(Drawing, RepaintsOfSeparatePlacesAddUpToAFullRepaint)
+{
+    // The title's corners and a stage's ending and result, each frame drawn where it changed and compared
+    // with the same frame drawn whole.
+    GameFixture game({.width = 320, .height = 560});
+    Runtime& runtime = game.session.runtime();
+    int framesInPieces = 0;
+    long frame = 0;
+    const Subscription check = game.session.ticked.connect([&] {
+        framesInPieces += runtime.draw().rects().size() > 1;
+        Renderer whole(runtime.graphics());
+        whole.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
+        ++frame;
+        ASSERT_TRUE(whole.screen() == runtime.screen()) << "frame " << frame;
+    });
+    game.steps({"until scene TitleScene", "tick 72"});
+    EXPECT_GT(framesInPieces, 24) << "the title changes in places that lie apart";
+    game.player.run(SORABI_SOURCE_DIR "/tests/walkthroughs/01_INEMURI/clear.txt");
+    game.tick(48);
 }
 
 TEST(Drawing, TheDesignAreaIsCentredOnAScreenOfAnotherShape)

@@ -1,3 +1,5 @@
+#include "runtime/Bitmap.h"
+#include "runtime/assets/Timeline.h"
 #include "support/AssetScene.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +65,106 @@ TEST(Library, AMistakeInADrawingIsReportedWithItsFileAndLine)
         std::ofstream(assets.folder.path() / "bad.svg") << svg;
         EXPECT_THAT(problemsOf(assets), HasSubstr(message)) << svg;
     }
+}
+
+constexpr Argb green = 0xff00ff00;
+constexpr Argb blue = 0xff0000ff;
+
+/// Two stages' folders beside what stays. Stage one puts its own drawing beside a shared clip, and has a
+/// picture of the drawing; stage two shows stage one's clip.
+struct StageAssets : AssetFolder {
+    StageAssets() : AssetFolder("clip shared\n  put t.square --paint=#0f0\n")
+    {
+        const auto write = [this](const std::string& stage, const std::string& file,
+                                  const std::string& text) {
+            std::filesystem::create_directories(folder.path() / "stages" / stage);
+            std::ofstream(folder.path() / "stages" / stage / file) << text;
+        };
+        write("01_ONE", "one.clip",
+              "clip STAGE_ONE\n  put shared at 20,20\n  put one.dot at 60,20\n"
+              "picture ONE_PHOTO 40,40\n  put one.dot at 20,20\n");
+        write("01_ONE", "one.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg"><circle id="dot" r="10" fill="#00f"/></svg>)");
+        write("02_TWO", "two.clip", "clip STAGE_TWO\n  put STAGE_ONE at 0,100\n");
+    }
+};
+
+struct StageScene : StageAssets, RuntimeFixture {
+    StageScene() : RuntimeFixture(folder.path()) {}
+
+    Library& library() { return runtime.library(); }
+    std::shared_ptr<Clip> show(std::string_view symbol)
+    {
+        auto clip = library().create(symbol);
+        runtime.root().addChild(clip);
+        return clip;
+    }
+    /// Takes it off the screen, which lets go of its art at the next drawing.
+    void drop(DisplayObject& object)
+    {
+        object.removeFromParent();
+        runtime.draw();
+    }
+    /// Stage one's own drawing at (60, 20) and the shared square at (20, 20), both drawn at the same offset.
+    bool drawsStageOne(int dy = 0)
+    {
+        runtime.draw();
+        return runtime.screen().colorAt(60, 20 + dy) == blue &&
+               runtime.screen().colorAt(20, 20 + dy) == green;
+    }
+};
+
+TEST(StageUnloading, AStagesArtGoesWithItsLastClipAndComesBackTheSameWhenAskedForAgain)
+{
+    StageScene scene;
+    auto clip = scene.show("STAGE_ONE");
+    const std::weak_ptr<const Timeline> stage = scene.library().timeline("STAGE_ONE");
+    const std::weak_ptr<const Timeline> drawing = scene.library().timeline("one.dot");
+    const std::weak_ptr<const Art> art = drawing.lock()->art->art;
+    const std::weak_ptr<const Timeline> shared = scene.library().timeline("shared");
+    ASSERT_TRUE(scene.drawsStageOne());
+
+    scene.drop(*std::exchange(clip, nullptr));
+    EXPECT_FALSE(stage.expired()) << "until it is unloaded, the library keeps what a stage compiled";
+
+    clip = scene.show("STAGE_ONE");
+    scene.library().unloadStage("one.dot"); // any of its symbols names the stage
+    EXPECT_TRUE(scene.drawsStageOne()) << "a clip that outlives the unloading keeps what it shows";
+    EXPECT_EQ(scene.library().timeline("STAGE_ONE").get(), &clip->timeline()) << "and is not compiled twice";
+
+    scene.library().unloadStage("STAGE_ONE");
+    scene.drop(*std::exchange(clip, nullptr));
+    EXPECT_TRUE(stage.expired());
+    EXPECT_TRUE(drawing.expired());
+    EXPECT_TRUE(art.expired());
+    EXPECT_FALSE(shared.expired()) << "what does not lie in a stage's folder stays";
+
+    clip = scene.show("STAGE_ONE");
+    EXPECT_TRUE(scene.drawsStageOne());
+    EXPECT_NE(scene.library().timeline("one.dot"), nullptr);
+}
+
+TEST(StageUnloading, APictureAndAnotherStageKeepWhatTheyUseOfAnUnloadedStage)
+{
+    StageScene scene;
+    auto two = scene.show("STAGE_TWO");
+    auto photo = scene.library().picture("ONE_PHOTO");
+    const std::weak_ptr<const Timeline> one = scene.library().timeline("STAGE_ONE");
+    const std::weak_ptr<const Art> photoArt = photo->art();
+    scene.library().unloadStage("STAGE_ONE");
+    scene.library().unloadStage("shared"); // which is no stage's, and stays
+
+    auto& bitmap = scene.runtime.root().add<Bitmap>(std::exchange(photo, std::nullopt));
+    bitmap.setX(300);
+    EXPECT_TRUE(scene.drawsStageOne(100));
+    EXPECT_EQ(scene.runtime.screen().colorAt(320, 20), blue);
+
+    scene.library().unloadStage("STAGE_TWO");
+    scene.drop(*std::exchange(two, nullptr));
+    EXPECT_TRUE(one.expired());
+    EXPECT_FALSE(photoArt.expired());
+    scene.drop(bitmap);
+    EXPECT_TRUE(photoArt.expired());
 }
 
 } // namespace

@@ -12,12 +12,14 @@
 
 #include <climits>
 #include <csignal>
+#include <set>
 
 namespace sorabi {
 namespace {
 
-/// Runs the work in a child process and kills it on its way into or out of a system call, at the given stop.
-/// Answers with the number of stops reached, which is 0 where processes may not be traced.
+/// Runs the work in a child process and kills it when one of its threads is on its way into or out of a
+/// system call, at the given stop of all of them. Answers with the number of stops reached, which is 0 where
+/// processes may not be traced.
 int runAndKill(int fatalStop, const std::function<void()>& work)
 {
     const pid_t child = ::fork();
@@ -27,13 +29,27 @@ int runAndKill(int fatalStop, const std::function<void()>& work)
         ::_exit(0);
     }
     int stops = 0;
-    for (int status = 0; ::waitpid(child, &status, 0) == child && WIFSTOPPED(status);) {
-        const bool crashed = stops > 0 && WSTOPSIG(status) != SIGTRAP;
-        EXPECT_FALSE(crashed) << "signal " << WSTOPSIG(status);
-        if (++stops == fatalStop || crashed)
+    std::set<pid_t> threads;
+    for (int status = 0;;) {
+        const pid_t thread = ::waitpid(-1, &status, __WALL);
+        if (thread < 0 || (thread == child && !WIFSTOPPED(status)))
+            break;
+        if (!WIFSTOPPED(status))
+            continue;
+        const int signal = WSTOPSIG(status);
+        const bool isNew = threads.insert(thread).second;
+        if (isNew && thread == child)
+            ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+                     PTRACE_O_TRACECLONE | PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        // A thread begins stopped, and its maker stops once more to tell of it.
+        const bool call = signal == (SIGTRAP | 0x80);
+        const bool crashed =
+            !call && !(isNew && signal == SIGSTOP) && status >> 8 != (SIGTRAP | PTRACE_EVENT_CLONE << 8);
+        EXPECT_FALSE(crashed) << "signal " << signal;
+        if ((call && ++stops == fatalStop) || crashed)
             ::kill(child, SIGKILL);
         else
-            ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+            ::ptrace(PTRACE_SYSCALL, thread, nullptr, nullptr);
     }
     return stops;
 }
@@ -66,10 +82,19 @@ struct Endurance : testing::Test, test::SaveFolder {
         return {{"first", filler}, {"generation", std::to_string(number)}, {"last", filler}};
     }
 
+    /// Flushes, and waits until the disk has it. False when it has not.
+    static bool flushed(MySqlLite& store)
+    {
+        if (!store.flush())
+            return false;
+        store.waitUntilWritten();
+        return !store.database().isStopped();
+    }
+
     static bool commit(MySqlLite& store, int number)
     {
         store.data = generation(number);
-        return store.flush();
+        return flushed(store);
     }
 
     /// The generation of whole data; -1 for anything else.
@@ -123,29 +148,43 @@ TEST_F(Endurance, AKillWhileAFileIsWrittenLeavesTheOldOrTheNewContent)
 
 TEST_F(Endurance, AKillWhileSavingOrBackingUpKeepsTheLastCommit)
 {
-    void* shared = ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    volatile int& committed = *static_cast<int*>(shared);
+    struct Notes {
+        int handedOver;
+        int committed;
+    };
+    void* shared = ::mmap(nullptr, sizeof(Notes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    volatile Notes& notes = *static_cast<Notes*>(shared);
     killRepeatedly(
         [&] {
             startOver();
-            committed = 1;
+            notes.handedOver = 1;
+            notes.committed = 1;
         },
         [&] {
+            // Both threads are killed anywhere: while the game hands a generation over and goes on, and while
+            // the writer commits it and copies the backup.
             MySqlLite& store = restart();
-            for (int number = 2; number <= 4 && commit(store, number); ++number) {
-                committed = number;
+            for (int number = 2; number <= 6; ++number) {
+                store.data = generation(number);
+                store.flush();
+                notes.handedOver = number;
                 store.backupEXE();
+                if (number % 2 == 0)
+                    continue;
+                store.waitUntilWritten();
+                notes.committed = number;
             }
         },
         [&] {
             EXPECT_TRUE(files.exists(backup));
             const int found = generationOf(restart().data);
             EXPECT_EQ(panelText(), "");
-            // The kill may fall between a commit and the note of it.
-            EXPECT_TRUE(found == committed || found == committed + 1) << found << " after " << int{committed};
-            EXPECT_GE(backupGeneration(), std::max(1, committed - 1));
+            // The kill may fall between a hand-over and the note of it.
+            EXPECT_TRUE(found >= notes.committed && found <= notes.handedOver + 1)
+                << found << " after " << int{notes.committed} << " of " << int{notes.handedOver};
+            EXPECT_GE(backupGeneration(), notes.committed);
         });
-    ::munmap(shared, sizeof(int));
+    ::munmap(shared, sizeof(Notes));
 }
 
 TEST_F(Endurance, AKillWhileRecoveringLeavesTheRecoveryToTheNextStart)
@@ -205,10 +244,11 @@ TEST_F(Endurance, AMutatedSaveEndsInAPanelOrAWorkingStoreAndNeverHarmsTheBackup)
 
         MySqlLite& store = restart();
         store.set("generation", 2);
-        const bool flushed = store.flush();
+        const bool written = flushed(store);
         store.backupEXE();
-        EXPECT_EQ(flushed, errors.empty());
-        if (flushed) {
+        store.waitUntilWritten();
+        EXPECT_EQ(written, errors.empty());
+        if (written) {
             EXPECT_EQ(restart().get("generation"), "2");
             EXPECT_TRUE(stores->getInstance()->database().readForeign(backup));
         } else {

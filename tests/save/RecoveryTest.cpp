@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 struct Recovery : testing::Test, test::SaveFolder {
+    /// What stands where a file belongs: its bytes, or a folder when there are none.
+    using Contents = std::optional<std::string>;
+
     /// Leaves "progress" in the save and in its backup.
     void play(int progress)
     {
@@ -22,10 +25,23 @@ struct Recovery : testing::Test, test::SaveFolder {
         quit();
     }
 
-    void overwriteSave(const std::string& bytes, std::chrono::seconds afterBackup)
+    void place(const fs::path& file, const Contents& contents)
+    {
+        fs::remove_all(file);
+        if (contents)
+            files.write(file, *contents);
+        else
+            fs::create_directories(file / "in the way");
+    }
+    Contents contentsOf(const fs::path& file) const
+    {
+        return fs::is_directory(file) ? std::nullopt : files.read(file);
+    }
+
+    void overwriteSave(const Contents& contents, std::chrono::seconds afterBackup)
     {
         quit();
-        files.write(save, bytes);
+        place(save, contents);
         fs::last_write_time(save, fs::last_write_time(backup) + afterBackup);
     }
 
@@ -39,10 +55,11 @@ struct Recovery : testing::Test, test::SaveFolder {
     }
 
     /// Files that must count neither as a save nor as a backup.
-    std::map<std::string, std::string> unusableFiles()
+    std::map<std::string, Contents> unusableFiles()
     {
         const std::string good = *files.read(save);
         return {
+            {"a folder", std::nullopt},
             {"garbage", std::string(5000, 'x')},
             {"empty", ""},
             {"truncated", good.substr(0, good.size() / 2)},
@@ -81,8 +98,10 @@ TEST_F(Recovery, ANewerOneIsThePlayersToGiveUp)
     local.tm_isdst = -1;
     fs::last_write_time(backup, std::chrono::file_clock::from_sys(
                                     std::chrono::system_clock::from_time_t(std::mktime(&local))));
+    const fs::path aside = root / "sorabiDB_DAMAGED.db";
     for (const auto& [kind, bytes] : unusableFiles()) {
         SCOPED_TRACE(kind);
+        fs::remove_all(aside);
         overwriteSave(bytes, 1s);
         MySqlLite& store = restart();
         ASSERT_TRUE(panelSays("エラーコード：1")) << panelText();
@@ -91,39 +110,112 @@ TEST_F(Recovery, ANewerOneIsThePlayersToGiveUp)
         store.set("progress", 0);
         EXPECT_FALSE(store.flush());
         EXPECT_FALSE(store.database().forceBackup());
-        EXPECT_EQ(files.read(save), bytes);
+        EXPECT_TRUE(fs::exists(save) && contentsOf(save) == bytes);
 
         tapButton();
         tapButton();
         EXPECT_EQ(errors.size(), 2u);
         EXPECT_TRUE(panelSays("復旧に成功しました"));
+        EXPECT_TRUE(fs::exists(aside) && contentsOf(aside) == bytes) << "what was given up is kept aside";
         EXPECT_FALSE(store.flush());
         EXPECT_EQ(restart().get("progress"), "7");
     }
 }
 
-TEST_F(Recovery, AnUnusableOrMissingBackupIsNeverRestored)
+TEST_F(Recovery, AnUnusableOrMissingBackupIsNeverRestoredAndOnceGivenUpMakesWayForANewGame)
 {
     play(7);
     auto backups = unusableFiles();
     backups["no rows"] = database({"CREATE TABLE etc_data_sorabi (key, value, type)"});
     backups["missing"];
+    const fs::path savedAside = root / "sorabiDB_DAMAGED.db";
+    const fs::path backupAside = root / "sorabiDB_BACKUP_DAMAGED.db";
     for (const auto& [kind, bytes] : backups) {
-        files.write(backup, bytes);
+        SCOPED_TRACE(kind);
+        for (const fs::path& file : {savedAside, backupAside})
+            fs::remove_all(file);
+        place(backup, bytes);
         overwriteSave("damaged, but all that there is", -1s);
         if (kind == "missing")
-            files.remove(backup);
-        restart();
-        ASSERT_TRUE(panelSays("エラーコード：1")) << kind;
+            fs::remove_all(backup);
+        for (int start = 0; start < 2; ++start) {
+            restart();
+            ASSERT_TRUE(panelSays("エラーコード：1")) << "it stays until the player gives the save up";
+        }
+
         tapButton();
-        EXPECT_EQ(panelText(), "バックアップデータから復旧できませんでした。") << kind;
-        EXPECT_EQ(files.read(save), "damaged, but all that there is") << kind;
+        EXPECT_EQ(panelText(), "バックアップデータから復旧できませんでした。");
+        EXPECT_FALSE(fs::exists(save));
+        EXPECT_EQ(files.read(savedAside), "damaged, but all that there is");
+        EXPECT_FALSE(fs::exists(backup));
+        EXPECT_EQ(fs::exists(backupAside), kind != "missing");
+        EXPECT_TRUE(contentsOf(backupAside) == (kind == "missing" ? Contents{} : bytes));
+
+        MySqlLite& store = restart();
+        EXPECT_EQ(panelText(), "");
+        EXPECT_TRUE(store.data.empty());
+        EXPECT_TRUE(store.flush());
     }
+}
+
+TEST_F(Recovery, ASaveThatHasLostItsProgressNeverReachesTheBackupAndIsRecoveredFromIt)
+{
+    progressKey = "ini";
+    const auto playOn = [&] {
+        MySqlLite& store = restart();
+        store.data = {{"ini", 1}, {"progress", 7}};
+        store.flush();
+        store.backupEXE();
+        quit();
+    };
+    const std::pair<const char*, const char*> losses[] = {
+        {"no rows", "DELETE FROM etc_data_sorabi"},
+        {"no progress key", "DELETE FROM etc_data_sorabi WHERE key = 'ini'"},
+        {"progress key at 0", "UPDATE etc_data_sorabi SET value = '0' WHERE key = 'ini'"},
+        {"no table", "DROP TABLE etc_data_sorabi"},
+        {"no file", nullptr},
+    };
+    for (const auto& [kind, sql] : losses) {
+        for (const auto afterBackup : {0s, 1s}) {
+            SCOPED_TRACE(testing::Message() << kind << ", " << afterBackup.count() << " s after the backup");
+            playOn();
+            if (!sql) {
+                files.remove(save);
+            } else {
+                SqlConnection{save, SqlConnection::Mode::readWrite}.run(sql);
+                fs::last_write_time(save, fs::last_write_time(backup) + afterBackup);
+            }
+            MySqlLite& store = restart();
+            if (sql && afterBackup > 0s) {
+                ASSERT_TRUE(panelSays("エラーコード：1")) << panelText();
+                tapButton();
+                EXPECT_TRUE(panelSays("復旧に成功しました"));
+            } else {
+                EXPECT_EQ(panelText(), "");
+                EXPECT_EQ(store.get("progress"), "7");
+            }
+            EXPECT_EQ(restart().get("progress"), "7");
+        }
+    }
+
+    // Emptied under a running game, which then writes one key of its own.
+    playOn();
+    MySqlLite& store = restart();
+    SqlConnection{save, SqlConnection::Mode::readWrite}.run("DELETE FROM etc_data_sorabi");
+    store.set("progress", 8);
+    EXPECT_TRUE(store.flush());
+    store.backupEXE();
+    EXPECT_FALSE(store.database().forceBackup());
+    EXPECT_EQ(store.database().readForeign(backup), (SaveData{{"ini", "1"}, {"progress", "7"}}));
 }
 
 TEST_F(Recovery, TheBackupFollowsWritesButNeverDamage)
 {
     MySqlLite& store = restart();
+    const auto backUp = [&] {
+        store.backupEXE();
+        store.waitUntilWritten();
+    };
     EXPECT_TRUE(files.exists(backup));
     store.set("progress", 1);
     store.flush();
@@ -131,20 +223,20 @@ TEST_F(Recovery, TheBackupFollowsWritesButNeverDamage)
     // A folder in the way makes the copy fail; the next call catches up.
     files.remove(backup);
     fs::create_directory(backup);
-    store.backupEXE();
+    backUp();
     fs::remove(backup);
-    store.backupEXE();
+    backUp();
     const auto good = files.read(save);
     EXPECT_EQ(files.read(backup), good);
 
     files.remove(backup);
     store.flush();
-    store.backupEXE();
+    backUp();
     EXPECT_FALSE(files.exists(backup)) << "nothing was written";
     EXPECT_TRUE(store.database().forceBackup());
 
     for (const auto& [kind, bytes] : unusableFiles()) {
-        files.write(save, bytes);
+        place(save, bytes);
         EXPECT_FALSE(store.database().forceBackup()) << kind;
     }
     EXPECT_EQ(files.read(backup), good);

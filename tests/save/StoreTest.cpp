@@ -1,4 +1,5 @@
 #include "save/Migration.h"
+#include "save/SaveEncoding.h"
 #include "support/SaveFolder.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ TEST_F(Store, KeepsEachKindOfValueInItsFormAndReadsItBack)
         const std::string key = std::to_string(store.data.size());
         store.set(key, each.written);
         ASSERT_TRUE(store.flush());
+        store.waitUntilWritten();
         EXPECT_EQ(query("SELECT value, type FROM etc_data_sorabi WHERE key = ?", {key}),
                   (std::vector<SqlRow>{{{"value", each.text}, {"type", each.type}}}));
         EXPECT_EQ(restart().get(key), each.readBack);
@@ -107,10 +109,9 @@ TEST_F(Store, AFailingFlushRollsBackAndStopsTheStore)
 {
     MySqlLite& store = restart();
     query("CREATE UNIQUE INDEX clash ON etc_data_sorabi (value)");
-    SaveData data{{"a", 1}, {"b", 1}};
-    SaveData dataLast;
-    EXPECT_FALSE(store.database().flush(SaveTable{"sorabi"}, data, dataLast));
-    EXPECT_TRUE(dataLast.empty());
+    store.data = {{"a", 1}, {"b", 1}};
+    EXPECT_TRUE(store.flush()) << "the failure is the writer's";
+    store.waitUntilWritten();
     EXPECT_TRUE(panelText().starts_with("SQLエラー<br>-------------------<br><br>2067<br>")) << panelText();
     EXPECT_NO_THROW(query("DROP INDEX clash")) << "the transaction still holds its lock";
 
@@ -154,6 +155,54 @@ TEST_F(Store, RowBuildersBindEveryValueButOurOwnExpressions)
     EXPECT_EQ(second["b"], "#a#");
 }
 
+// Under ThreadSanitizer this shows that the writer shares nothing with the game's thread.
+TEST_F(Store, TheGameGoesOnChangingItsValuesWhileTheWriterSavesThem)
+{
+    MySqlLite& store = restart();
+    MySqlLite& other = stores->getLocal("other");
+    for (int round = 1; round <= 100; ++round) {
+        // In place, as the progress model changes its lists, and again at once after the flush.
+        SaveValue& list = store.data["list"];
+        list.slot(round % 7).slot(round % 3) = round;
+        store.set("round", round);
+        store.set(std::to_string(round % 5), round % 2 == 0 ? SaveValue{round} : SaveValue{nullptr});
+        other.set("round", round);
+        EXPECT_TRUE(store.flush());
+        list.slot(round % 7).slot(0) = -round;
+        EXPECT_TRUE(other.flush());
+
+        if (round % 7 == 0)
+            store.backupEXE();
+        if (round % 11 == 0) {
+            EXPECT_TRUE(store.database().execute("SELECT count(*) AS n FROM etc_data_sorabi"));
+            EXPECT_GT(store.database().fetchRow()->at("n").toInt(), 0);
+        }
+        if (round % 13 == 0) {
+            EXPECT_TRUE(store.database().forceBackup());
+        }
+        if (round % 40 == 0) {
+            store._close();
+            store._open();
+        }
+    }
+    store.flush();
+    store.waitUntilWritten();
+    EXPECT_TRUE(store.database().forceBackup());
+    EXPECT_EQ(panelText(), "");
+
+    // As a restart reads them back.
+    SaveData expected;
+    for (const auto& [key, value] : store.data) {
+        if (!value.isNone()) {
+            const auto [type, text] = SaveEncoding::encode(value);
+            expected[key] = SaveEncoding::decode(type, text);
+        }
+    }
+    EXPECT_EQ(stores->getInstance()->database().readForeign(backup), expected);
+    EXPECT_EQ(restart().data, expected);
+    EXPECT_EQ(stores->getLocal("other").get("round"), "100");
+}
+
 TEST_F(Store, EachPrefixHasOneStoreAndATableOfItsOwnInTheSameFile)
 {
     MySqlLite& first = restart();
@@ -162,6 +211,7 @@ TEST_F(Store, EachPrefixHasOneStoreAndATableOfItsOwnInTheSameFile)
     EXPECT_EQ(stores->getInstance(), &first);
     other.set("a", 1);
     other.flush();
+    other.waitUntilWritten();
     EXPECT_EQ(query("SELECT * FROM etc_data_other").size(), 1u);
     EXPECT_TRUE(restart().data.empty());
     EXPECT_THROW(stores->getLocal("x; DROP TABLE y"), std::invalid_argument);

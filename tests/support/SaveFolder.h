@@ -31,7 +31,7 @@ public:
     {
         quit();
         errors.clear();
-        return stores.emplace(files, *system, *this).getLocal("sorabi", copyTables, cardFolder);
+        return stores.emplace(files, *system, *this, progressKey).getLocal("sorabi", copyTables, cardFolder);
     }
 
     void quit() { stores.reset(); }
@@ -46,6 +46,8 @@ public:
     const std::filesystem::path master = root / "sorabiDB_Master.db";
 
     MeteredFiles files{root, root};
+    /// As the game's own, when a test sets it.
+    std::string progressKey;
     std::unique_ptr<System> system = std::make_unique<DesktopSystem>();
     std::vector<SaveError> errors;
     std::optional<SaveStores> stores;

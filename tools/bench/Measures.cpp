@@ -1,8 +1,12 @@
 #include "bench/Measures.h"
 
+#include "bench/DrawnGame.h"
+
 #include "app/SceneController.h"
+#include "base/BaseSharedObject.h"
 #include "playtest/Session.h"
 #include "playtest/Walkthrough.h"
+#include "progress/Tables.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,47 +20,30 @@ namespace {
 constexpr double frameMs = 1000.0 / Runtime::designFrameRate;
 constexpr int stagesToVisit = 11;
 
-class Stopwatch {
-public:
-    double ms() const { return std::chrono::duration<double, std::milli>(Steady::now() - start_).count(); }
+} // namespace
 
-private:
-    using Steady = std::chrono::steady_clock;
-    Steady::time_point start_ = Steady::now();
-};
+/// As the save has them.
+int stickersGot(const BaseSharedObject& store)
+{
+    int got = 0;
+    for (const SaveValue& stage : store.get("stickerKaihoArr").list())
+        got += static_cast<int>(std::ranges::count_if(stage.list(), [](const SaveValue& state) {
+            return state.toInt() >= Tables::STICKER_STEP_KAIHO;
+        }));
+    return got;
+}
 
-/// A game that draws every frame, as it does in a window.
-struct DrawnGame {
-    explicit DrawnGame(Screen screen) : session({.width = screen.width, .height = screen.height}) {}
-
-    bool behindCurtain() { return session.main().sceneController().loading().isShown(); }
-
-    void goTo(SceneClass scene)
-    {
-        session.main().sceneController().toScene(scene);
-        settle();
-    }
-
-    void settle()
-    {
-        do
-            session.tick();
-        while (behindCurtain());
-    }
-
-    playtest::Session session;
-    playtest::Console console{session};
-    playtest::Walkthrough player{console};
-    Subscription drawing = session.ticked.connect([this] { session.runtime().draw(); });
-};
+Spread spreadOf(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return {times[times.size() / 2], times.back()};
+}
 
 double heapInUse()
 {
     const auto heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
-
-} // namespace
 
 double plainCopy(Screen screen)
 {
@@ -81,15 +68,33 @@ std::vector<Frame> drawnFrames(const Scripts& scripts, Screen screen)
         DrawnGame game(screen);
         const std::string name = (script.parent_path().filename() / script.stem()).string();
         Stopwatch watch;
+        int stickers = 0;
         const auto start = game.session.ticking.connect([&] { watch = {}; });
         const auto end = game.session.ticked.connect([&] {
+            const double ms = watch.ms();
+            const int got = stickersGot(game.session.main().so());
             if (!game.behindCurtain())
-                frames.push_back({watch.ms(), name, game.session.ticks()});
+                frames.push_back({ms, name, game.session.ticks(), got > std::exchange(stickers, got)});
         });
         game.player.run(script);
     }
     std::ranges::sort(frames, {}, &Frame::ms);
     return frames;
+}
+
+double titleMedian(Screen screen)
+{
+    constexpr int frames = 10 * Runtime::designFrameRate;
+    DrawnGame game(screen);
+    game.settle();
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        const Stopwatch watch;
+        game.session.tick();
+        times.push_back(watch.ms());
+    }
+    std::ranges::sort(times);
+    return times[frames / 2];
 }
 
 double speedWithoutDrawing(const Scripts& scripts)
@@ -151,6 +156,52 @@ Growth growthOverSceneChanges(int changes, Screen screen)
     };
     const double before = tour(4 * stagesToVisit);
     return {before, tour(changes)};
+}
+
+SaveCosts saveCosts(int commits)
+{
+    playtest::Session session;
+    playtest::Console console{session};
+    playtest::Walkthrough(console).run(std::filesystem::path{SORABI_WALKTHROUGH_DIR} /
+                                       "01_INEMURI/clear.txt");
+    BaseSharedObject& store = session.main().so();
+    std::vector<double> times[4];
+    const auto timed = [&](std::vector<double>& onThread, std::vector<double>& onDisk, auto call) {
+        const Stopwatch watch;
+        call();
+        onThread.push_back(watch.ms());
+        store.waitUntilWritten();
+        onDisk.push_back(watch.ms());
+    };
+    for (int commit = 0; commit < commits; ++commit) {
+        SaveValue& sticker = store.data["stickerKaihoArr"].slot(2).slot(1);
+        sticker = sticker.toInt() == Tables::STICKER_STEP_KAIHO ? Tables::STICKER_STEP_CHECKED
+                                                                : Tables::STICKER_STEP_KAIHO;
+        timed(times[0], times[2], [&] { store.flush(); });
+        timed(times[1], times[3], [&] { store.backupEXE(); });
+    }
+    return {spreadOf(times[0]), spreadOf(times[1]), spreadOf(times[2]), spreadOf(times[3])};
+}
+
+std::vector<double> stickerTicks(const Scripts& scripts)
+{
+    std::vector<double> times;
+    for (const auto& script : scripts) {
+        playtest::Session session;
+        playtest::Console console(session);
+        Stopwatch watch;
+        int stickers = 0;
+        const auto start = session.ticking.connect([&] { watch = {}; });
+        const auto end = session.ticked.connect([&] {
+            const double ms = watch.ms();
+            const int got = stickersGot(session.main().so());
+            if (got > std::exchange(stickers, got))
+                times.push_back(ms);
+        });
+        playtest::Walkthrough(console).run(script);
+    }
+    std::ranges::sort(times);
+    return times;
 }
 
 double peakMemory()

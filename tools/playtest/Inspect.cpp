@@ -229,7 +229,8 @@ json describeSymbol(Library& library, std::string_view name)
 {
     const bool drawn = library.has(name);
     json answer{{"drawn", drawn}, {"frames", 0}, {"children", json::array()}, {"actions", json::object()}};
-    if (const Timeline* timeline = drawn ? &library.timeline(name) : library.script(name)) {
+    const auto compiled = drawn ? library.timeline(name) : nullptr;
+    if (const Timeline* timeline = drawn ? compiled.get() : library.script(name)) {
         answer["frames"] = timeline->frames;
         answer["children"] = timeline->childNames;
         for (const auto& [frame, action] : timeline->actions)

@@ -39,13 +39,13 @@ bool Acting::readKey(const std::string& key, Words& words, FrameRange range, Eas
     if (key == "pose") {
         readPose(words, range, ease, isEntrance);
     } else if (key == "face") {
-        faces_.set(range.first, sum(readNames(rig_.faces, "face", rig_, words)));
+        faces_.set(range.first, sum(readNames(rig_->faces, "face", *rig_, words)));
     } else if (key == "do") {
         readCycles(words, range.first);
     } else if (key == "move" || key == "tilt" || key == "grow" || key == "reach" || key == "release") {
         readJointKey(key, words, range, ease);
     } else if (key.find('=') != key.npos) {
-        const auto [slot, value] = rig_.slotValue(key, words);
+        const auto [slot, value] = rig_->slotValue(key, words);
         slots_.try_emplace(slot, "auto").first->second.set(range.first, value);
     } else {
         return false;
@@ -61,17 +61,17 @@ void Acting::readPose(Words& words, FrameRange range, Ease ease, bool isEntrance
         range = {start - 1, start - 1 + quickChangeFrames};
         ease = Ease::out;
     }
-    poses_.set(start, {range, ease, poseAt(range.first), sum(readNames(rig_.poses, "pose", rig_, words))});
+    poses_.set(start, {range, ease, poseAt(range.first), sum(readNames(rig_->poses, "pose", *rig_, words))});
 }
 
 void Acting::readCycles(Words& words, int frame)
 {
-    cycles_.set(frame, words.accept("none") ? Cycles{} : readNames(rig_.cycles, "cycle", rig_, words));
+    cycles_.set(frame, words.accept("none") ? Cycles{} : readNames(rig_->cycles, "cycle", *rig_, words));
 }
 
 void Acting::readJointKey(const std::string& key, Words& words, FrameRange range, Ease ease)
 {
-    const std::size_t joint = rig_.joint(words.word(), words);
+    const std::size_t joint = rig_->joint(words.word(), words);
     const auto moveBoth = [&](Curve& x, Curve& y, Point to, FrameRange over) {
         x.moveTo(to.x, over, ease);
         y.moveTo(to.y, over, ease);

@@ -16,7 +16,8 @@ public:
     };
     using Cycles = std::vector<const Cycle*>;
 
-    explicit Acting(const Rig& rig) : rig_(rig) {}
+    /// Keeps the rig, whose cycles it points into.
+    explicit Acting(std::shared_ptr<const Rig> rig) : rig_(std::move(rig)) {}
 
     /// Reads the arguments of `key`; false if it is not a puppet's key. Keys come in the order of their first
     /// frames. `isEntrance` says that the puppet was not to be seen on the frame before.
@@ -50,7 +51,7 @@ private:
     void readJointKey(const std::string& key, Words& words, FrameRange range, Ease ease);
     Pose poseAt(int frame) const;
 
-    const Rig& rig_;
+    std::shared_ptr<const Rig> rig_;
     Steps<PoseChange> poses_;
     Steps<Pose> faces_;
     Steps<Cycles> cycles_;

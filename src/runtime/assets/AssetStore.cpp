@@ -12,8 +12,8 @@ namespace {
 /// A clip's first frame as one piece of art.
 class Still : public Art {
 public:
-    Still(Graphics& graphics, const Timeline& timeline, Size size)
-        : graphics_(graphics), timeline_(timeline), bounds_{0, 0, size.width, size.height}
+    Still(Graphics& graphics, std::shared_ptr<const Timeline> timeline, Size size)
+        : graphics_(graphics), timeline_(std::move(timeline)), bounds_{0, 0, size.width, size.height}
     {
     }
 
@@ -28,7 +28,7 @@ public:
 
 private:
     Graphics& graphics_;
-    const Timeline& timeline_;
+    std::shared_ptr<const Timeline> timeline_;
     Rect bounds_;
 };
 
@@ -42,6 +42,16 @@ std::pair<std::string, std::string> fileAndId(const std::string& name)
 std::string unknownSymbol(const std::string& name)
 {
     return fmt::format("there is no symbol \"{}\"", name);
+}
+
+/// "05_BIRD" for "stages/05_BIRD/bird.clip", and empty for a file outside a stage's folder.
+std::string stageFolder(const std::string& displayName)
+{
+    const std::filesystem::path path(displayName);
+    auto part = path.begin();
+    if (part == path.end() || *part != "stages" || ++part == path.end() || std::next(part) == path.end())
+        return {};
+    return part->string();
 }
 
 } // namespace
@@ -119,27 +129,53 @@ std::vector<std::string> AssetStore::check()
     return {problems.begin(), problems.end()};
 }
 
-const Timeline& AssetStore::timeline(const std::string& name)
+std::shared_ptr<const Timeline> AssetStore::timeline(const std::string& name)
 {
     if (const auto found = timelines_.find(name); found != timelines_.end())
-        return found->second;
-    const auto block = blocks_.find(name);
-    if (block == blocks_.end())
-        return timelines_.emplace(name, Timeline{.name = name, .art = PlacedArt{drawing(name, {})}})
-            .first->second;
+        if (auto live = found->second.live.lock())
+            return found->second.kept = std::move(live);
 
-    if (hasDrawing(name))
-        throw AssetError(block->second.where, fmt::format("\"{}\" is also the name of a drawing", name));
-    if (!beingCompiled_.insert(name).second)
-        throw AssetError(block->second.where, fmt::format("\"{}\" contains itself", name));
-    try {
-        const Timeline& compiled = timelines_.emplace(name, compile(block->second)).first->second;
-        beingCompiled_.erase(name);
-        return compiled;
-    } catch (...) {
-        beingCompiled_.erase(name);
-        throw;
+    std::shared_ptr<const Timeline> made;
+    if (const auto block = blocks_.find(name); block == blocks_.end()) {
+        made = keep({.name = name, .art = PlacedArt{drawing(name, {})}});
+    } else {
+        if (hasDrawing(name))
+            throw AssetError(block->second.where, fmt::format("\"{}\" is also the name of a drawing", name));
+        if (!beingCompiled_.insert(name).second)
+            throw AssetError(block->second.where, fmt::format("\"{}\" contains itself", name));
+        try {
+            made = keep(compile(block->second));
+            beingCompiled_.erase(name);
+        } catch (...) {
+            beingCompiled_.erase(name);
+            throw;
+        }
     }
+    timelines_.insert_or_assign(name, Compiled{made, made});
+    return made;
+}
+
+std::string AssetStore::stageOf(const std::string& name) const
+{
+    if (const auto block = blocks_.find(name); block != blocks_.end())
+        return stageFolder(block->second.where.file);
+    const auto file = svgFiles_.find(fileAndId(name).first);
+    return file != svgFiles_.end() ? stageFolder(file->second.displayName) : std::string{};
+}
+
+void AssetStore::unload(const std::string& stage)
+{
+    if (stage.empty())
+        return;
+    for (auto& [name, compiled] : timelines_)
+        if (stageOf(name) == stage)
+            compiled.kept.reset();
+    // Only now, since one that goes may take others with it.
+    std::erase_if(timelines_, [](const auto& entry) { return entry.second.live.expired(); });
+    for (auto& [stem, entry] : svgFiles_)
+        if (stageFolder(entry.displayName) == stage)
+            entry.file.reset();
+    std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 Timeline AssetStore::compile(const Block& block)
@@ -163,9 +199,13 @@ ArtPtr AssetStore::drawing(const std::string& name, const Palette& palette)
     const auto [stem, id] = fileAndId(name);
     const SvgFile& file = *svgFile(stem);
     const std::string elements = file.elements(id, palette);
-    ArtPtr& art = drawings_[elements];
+    std::weak_ptr<const Art>& shared = drawings_[elements];
+    if (ArtPtr art = shared.lock())
+        return art;
     try {
-        return art ? art : art = graphics_.svg(elements);
+        ArtPtr art = graphics_.svg(elements);
+        shared = art;
+        return art;
     } catch (const std::runtime_error& error) {
         throw AssetError(file.where(id), error.what());
     }
@@ -194,7 +234,8 @@ const Timeline* AssetStore::script(const std::string& name)
     return &scripts_.at(name);
 }
 
-const Timeline& AssetStore::symbol(const std::string& name, const Words& words, const Palette& palette)
+std::shared_ptr<const Timeline> AssetStore::symbol(const std::string& name, const Words& words,
+                                                   const Palette& palette)
 {
     if (!has(name))
         words.fail(unknownSymbol(name));
@@ -210,10 +251,10 @@ const Timeline& AssetStore::symbol(const std::string& name, const Words& words, 
 
 const Rig& AssetStore::rig(const std::string& name, const Words& words)
 {
-    const Timeline& puppet = symbol(name, words);
-    if (!puppet.rig)
+    const auto puppet = symbol(name, words);
+    if (!puppet->rig)
         words.fail(fmt::format("\"{}\" is not a puppet", name));
-    return *puppet.rig;
+    return *puppet->rig;
 }
 
 const Block& AssetStore::block(const std::string& name, const Words& words) const

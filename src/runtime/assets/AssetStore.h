@@ -4,13 +4,15 @@
 #include "runtime/assets/SvgFile.h"
 #include "runtime/assets/Timeline.h"
 
-#include <deque>
 #include <set>
 #include <unordered_map>
 
 namespace sorabi {
 
-/// Knows where every symbol is written, and compiles each when it is first asked for.
+/// Knows where every symbol is written, and compiles each when it is first asked for. What is compiled stays
+/// for as long as anything uses it: a clip keeps its timeline, a timeline what it shows, a picture its clip.
+/// The store itself keeps everything that it has compiled, but for a stage's symbols once the stage has been
+/// unloaded.
 class AssetStore {
 public:
     AssetStore(Graphics& graphics, const std::filesystem::path& folder);
@@ -21,7 +23,13 @@ public:
     std::vector<std::string> symbols();
     std::vector<std::string> check();
 
-    const Timeline& timeline(const std::string& name);
+    std::shared_ptr<const Timeline> timeline(const std::string& name);
+    /// The folder under `stages/` that defines the symbol, or empty for the cast, the screens and all else
+    /// that stays.
+    std::string stageOf(const std::string& name) const;
+    /// Forgets what was compiled for that stage folder, so that it lasts only as long as it is in use. A
+    /// symbol that is asked for again is kept again, and compiled anew if it had gone.
+    void unload(const std::string& stage);
     ArtPtr drawing(const std::string& name, const Palette& palette);
     /// The same art for the same tube, for as long as it is in recent use.
     ArtPtr tube(const Tube& tube);
@@ -29,17 +37,27 @@ public:
     const Timeline* script(const std::string& name);
 
     // For the compilers. These fail at `words` when there is no such thing.
-    const Timeline& symbol(const std::string& name, const Words& words, const Palette& palette = {});
+    std::shared_ptr<const Timeline> symbol(const std::string& name, const Words& words,
+                                           const Palette& palette = {});
+    /// Lasts until the next `unload`.
     const Rig& rig(const std::string& name, const Words& words);
     const Block& block(const std::string& name, const Words& words) const;
-    /// Gives a timeline without a name of its own, such as a box, a place to stay.
-    const Timeline& keep(Timeline timeline) { return unnamed_.emplace_back(std::move(timeline)); }
+    /// A timeline without a name of its own, such as a box, for the timeline that shows it to keep.
+    static std::shared_ptr<const Timeline> keep(Timeline timeline)
+    {
+        return std::make_shared<const Timeline>(std::move(timeline));
+    }
 
 private:
     struct SvgEntry {
         std::filesystem::path path;
         std::string displayName;
         std::optional<SvgFile> file;
+    };
+    struct Compiled {
+        /// Null once its stage has been unloaded.
+        std::shared_ptr<const Timeline> kept;
+        std::weak_ptr<const Timeline> live;
     };
 
     void index(const std::filesystem::path& file, const std::string& displayName);
@@ -51,11 +69,10 @@ private:
     std::map<std::string, Block> scriptBlocks_;
     std::map<std::string, SvgEntry> svgFiles_;
 
-    std::map<std::string, Timeline> timelines_;
+    std::map<std::string, Compiled> timelines_;
     std::map<std::string, Timeline> scripts_;
-    std::deque<Timeline> unnamed_;
-    /// By their elements, so that puppets share the parts that they colour alike.
-    std::unordered_map<std::string, ArtPtr> drawings_;
+    /// By their elements, so that puppets share the parts that they colour alike while they are in use.
+    std::unordered_map<std::string, std::weak_ptr<const Art>> drawings_;
     std::map<Tube, ArtPtr> tubes_;
     std::map<Tube, ArtPtr> olderTubes_;
     std::set<std::string> beingCompiled_;

@@ -105,7 +105,7 @@ bool readOption(Words& words, Actor& actor, Palette& palette, AssetStore& store)
     } else if (words.accept("crop")) {
         actor.crop = words.rect();
     } else if (words.accept("mask")) {
-        const auto& shape = store.symbol(words.word(), words).art;
+        const auto& shape = store.symbol(words.word(), words)->art;
         if (!shape)
             words.fail("a mask must be a drawing");
         actor.mask = shape->art;
@@ -125,22 +125,22 @@ bool readOption(Words& words, Actor& actor, Palette& palette, AssetStore& store)
 Casting readCasting(Words words, Actor& actor, AssetStore& store)
 {
     const std::string what = words.word();
-    const Timeline* symbol = nullptr;
+    std::shared_ptr<const Timeline> symbol;
     if (what == "text")
         actor.text = readText(words, store.graphics());
     else if (what == "box")
-        symbol = &store.keep(readBox(words, store.graphics()));
+        symbol = store.keep(readBox(words, store.graphics()));
     else if (what == "zone")
-        symbol = &store.keep({.name = what, .zone = Rect::centred(words.size())});
+        symbol = store.keep({.name = what, .zone = Rect::centred(words.size())});
     else if (what == "group")
-        symbol = &store.keep({.name = what});
+        symbol = store.keep({.name = what});
 
     Palette palette;
     Words rest = takeOut(words, [&](Words& next) { return readOption(next, actor, palette, store); });
     if (!symbol && !actor.text)
-        symbol = &store.symbol(what, words, palette);
+        symbol = store.symbol(what, words, palette);
     if (symbol && symbol->rig)
-        actor.acting.emplace(*symbol->rig);
+        actor.acting.emplace(symbol->rig);
     return {symbol, std::move(palette), std::move(rest)};
 }
 

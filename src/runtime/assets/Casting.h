@@ -8,7 +8,7 @@ namespace sorabi {
 /// What an actor's declaration says besides its starting values.
 struct Casting {
     /// Null for a text.
-    const Timeline* symbol = nullptr;
+    std::shared_ptr<const Timeline> symbol;
     Palette palette;
     /// The words that are left: the starting values.
     Words rest;

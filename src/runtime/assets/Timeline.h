@@ -35,8 +35,8 @@ struct TextContent {
 struct Appearance {
     /// Empty for an unnamed actor.
     std::string name;
-    /// Null for a text.
-    const Timeline* symbol = nullptr;
+    /// Null for a text. A timeline keeps what it shows.
+    std::shared_ptr<const Timeline> symbol;
 
     friend bool operator==(const Appearance&, const Appearance&) = default;
 };

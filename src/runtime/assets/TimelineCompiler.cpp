@@ -181,11 +181,11 @@ private:
         } else if (word == "as") {
             role.guise.set(frame, {key.words.word(), role.guise.at(frame).symbol});
         } else if (word == "is") {
-            const Timeline& symbol = store_.symbol(key.words.word(), key.words, role.palette);
-            if (symbol.rig || timeline_.actors[key.actor].acting)
+            auto symbol = store_.symbol(key.words.word(), key.words, role.palette);
+            if (symbol->rig || timeline_.actors[key.actor].acting)
                 key.words.fail(
                     "\"is\" cannot make or replace a puppet: change its slots, or use a second actor");
-            role.guise.set(frame, {role.guise.at(frame).name, &symbol});
+            role.guise.set(frame, {role.guise.at(frame).name, std::move(symbol)});
         } else if (word == "above" || word == "below") {
             auto order = timeline_.order.at(frame);
             restack(order, key.actor, actorNamed(key.words.word(), key.words), word == "above");
@@ -208,7 +208,7 @@ private:
         const auto path = split(key.words.word(), '.');
         Anchor anchor{.actor = actorNamed(path.front(), key.words), .positionOnly = positionOnly};
         if (path.size() > 1) {
-            const Timeline* symbol = roles_[anchor.actor].guise.at(frame).symbol;
+            const auto& symbol = roles_[anchor.actor].guise.at(frame).symbol;
             if (!symbol || !symbol->rig)
                 key.words.fail(fmt::format("\"{}\" is not a puppet, so it has no joints", path.front()));
             anchor.joint = symbol->rig->joint(path[1], key.words);

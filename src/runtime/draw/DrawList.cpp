@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 namespace sorabi {
 namespace {
+
+using Items = std::span<const DrawItem>;
 
 Matrix snapped(const Matrix& matrix, const Rect& bounds)
 {
@@ -72,6 +76,114 @@ struct Flattener {
     }
 };
 
+/// Compares two pictures one layer at a time. A layer that keeps its own look is compared inside, piece by
+/// piece, so that what comes or goes in one place does not count the rest of the layer as changed. A piece
+/// is only matched with one in the same layer, since the layer it lies in changes how it looks.
+class Differ {
+public:
+    Region region;
+
+    /// Both hold whole items, a layer with its contents.
+    void compare(Items before, Items after)
+    {
+        const auto old = itemStarts(before);
+        const auto now = itemStarts(after);
+        std::size_t from = 0;
+        std::size_t oldTo = old.size();
+        std::size_t newTo = now.size();
+        while (from < oldTo && from < newTo && same(whole(before, old[from]), whole(after, now[from])))
+            ++from;
+        while (oldTo > from && newTo > from &&
+               same(whole(before, old[oldTo - 1]), whole(after, now[newTo - 1]))) {
+            --oldTo;
+            --newTo;
+        }
+        const auto oldPart = std::span(old).subspan(from, oldTo - from);
+        const auto newPart = std::span(now).subspan(from, newTo - from);
+        if (oldPart.size() * newPart.size() <= mostPairsToMatch)
+            match(before, oldPart, after, newPart);
+        else if (oldPart.size() == newPart.size())
+            for (std::size_t i = 0; i < oldPart.size(); ++i)
+                compareItems(whole(before, oldPart[i]), whole(after, newPart[i]));
+        else
+            addAll(before, oldPart, after, newPart);
+    }
+
+private:
+    using Starts = std::vector<std::size_t>;
+
+    /// Beyond this many pairs of items to weigh, the items are paired in order.
+    static constexpr std::size_t mostPairsToMatch = 4096;
+
+    static Starts itemStarts(Items items)
+    {
+        Starts starts;
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
+            starts.push_back(i);
+        return starts;
+    }
+
+    static Items whole(Items items, std::size_t start)
+    {
+        return items.subspan(start, 1 + items[start].layerSize);
+    }
+
+    static bool same(Items a, Items b) { return std::ranges::equal(a, b); }
+
+    /// Whether the layers differ in nothing but their contents, or the pieces not at all.
+    static bool matches(const DrawItem& a, const DrawItem& b)
+    {
+        if (a.layerSize == 0 || b.layerSize == 0)
+            return a == b;
+        return a.art == b.art && a.matrix == b.matrix && a.alpha == b.alpha && a.color == b.color &&
+               a.slantedCrop == b.slantedCrop;
+    }
+
+    void compareItems(Items a, Items b)
+    {
+        if (same(a, b))
+            return;
+        if (matches(a.front(), b.front()))
+            return compare(a.subspan(1), b.subspan(1));
+        region.add(a.front().area);
+        region.add(b.front().area);
+    }
+
+    /// Keeps the longest run of items that match in order, and counts the rest as changed.
+    void match(Items before, std::span<const std::size_t> old, Items after, std::span<const std::size_t> now)
+    {
+        const std::size_t columns = now.size() + 1;
+        std::vector<std::uint16_t> longest((old.size() + 1) * columns);
+        const auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& {
+            return longest[i * columns + j];
+        };
+        for (std::size_t i = old.size(); i-- > 0;)
+            for (std::size_t j = now.size(); j-- > 0;)
+                at(i, j) = matches(before[old[i]], after[now[j]]) ? at(i + 1, j + 1) + 1
+                                                                  : std::max(at(i + 1, j), at(i, j + 1));
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < old.size() && j < now.size()) {
+            if (matches(before[old[i]], after[now[j]])) {
+                compareItems(whole(before, old[i++]), whole(after, now[j++]));
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                region.add(before[old[i++]].area);
+            } else {
+                region.add(after[now[j++]].area);
+            }
+        }
+        addAll(before, old.subspan(i), after, now.subspan(j));
+    }
+
+    void addAll(Items before, std::span<const std::size_t> old, Items after, std::span<const std::size_t> now)
+    {
+        for (const std::size_t i : old)
+            region.add(before[i].area);
+        for (const std::size_t j : now)
+            region.add(after[j].area);
+    }
+};
+
 } // namespace
 
 DrawList flatten(const DisplayObject& object, const Matrix& toPixels, const PixelRect& view,
@@ -82,23 +194,11 @@ DrawList flatten(const DisplayObject& object, const Matrix& toPixels, const Pixe
     return std::move(flattener.list);
 }
 
-PixelRect changedArea(const DrawList& before, const DrawList& after)
+Region changedRegion(const DrawList& before, const DrawList& after)
 {
-    PixelRect area;
-    if (before.size() == after.size()) {
-        for (std::size_t i = 0; i < after.size(); ++i)
-            if (before[i] != after[i])
-                area = area.united(before[i].area).united(after[i].area);
-        return area;
-    }
-    // Something came or went: all that lies between the common start and the common end counts as changed.
-    const auto [oldFrom, newFrom] = std::ranges::mismatch(before, after);
-    const auto [oldTo, newTo] = std::mismatch(before.rbegin(), std::reverse_iterator(oldFrom), after.rbegin(),
-                                              std::reverse_iterator(newFrom));
-    for (const auto changed : {std::span(oldFrom, oldTo.base()), std::span(newFrom, newTo.base())})
-        for (const DrawItem& item : changed)
-            area = area.united(item.area);
-    return area;
+    Differ differ;
+    differ.compare(before, after);
+    return std::move(differ.region);
 }
 
 } // namespace sorabi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/DisplayObject.h"
+#include "runtime/draw/Region.h"
 
 namespace sorabi {
 
@@ -37,6 +38,6 @@ DrawList flatten(const DisplayObject& object, const Matrix& toPixels, const Pixe
                  Precision precision);
 
 /// The pixels that can differ between the two lists' pictures.
-PixelRect changedArea(const DrawList& before, const DrawList& after);
+Region changedRegion(const DrawList& before, const DrawList& after);
 
 } // namespace sorabi

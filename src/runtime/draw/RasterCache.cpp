@@ -7,7 +7,10 @@
 namespace sorabi {
 namespace {
 
-constexpr long budgetInScreens = 12;
+/// What the scenes reuse. The heaviest play scenes, layered backdrops behind puppets with a popup over them,
+/// come back to about ten screens' worth of rasters; with less, their frames paint much of that again, the
+/// more so on a dense screen.
+constexpr long budgetInScreens = 10;
 constexpr long smallestScreenArea = 640 * 1120;
 /// Art that covers more than this share of a screen is cut into tiles of the smaller share.
 constexpr double largeShare = 1.0 / 4;
@@ -15,6 +18,8 @@ constexpr double tileShare = 1.0 / 6;
 /// What an entry weighs besides its pixels, in pixels.
 constexpr long bookkeeping = 64;
 constexpr int framesBetweenSweeps = 24;
+/// How many steps of zooms are remembered, to tell one that comes back.
+constexpr std::size_t mostPassed = 4096;
 
 /// The raster less the soft edge of the whole art, provided that all of that is opaque.
 PixelRect opaquePart(const Raster& raster, const PixelRect& whole)
@@ -47,13 +52,34 @@ bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect
                         const std::function<void(const Raster&)>& visitor)
 {
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
+    seenNow_.push_back(view);
+    return visit(art, view, area, visitor);
+}
+
+void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area)
+{
+    const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
+    if (!isBeingZoomed(view))
+        visit(art, view, area, [](const Raster&) {});
+}
+
+bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& area,
+                        const std::function<void(const Raster&)>& visitor)
+{
     const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
-        visitor(raster(art, view, whole, whole));
+        // A raster of each step of a zoom would push out the rasters that are used again, so it is kept for
+        // this frame only, unless the zoom comes back to it, as one that pulses does.
+        const Key key{view, whole.x, whole.y};
+        if (const auto passing = passing_.find(key); passing != passing_.end())
+            visitor(passing->second);
+        else if (isBeingZoomed(view) && !index_.contains(key) && passed_.insert(key).second)
+            visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
+        else
+            visitor(raster(art, view, whole, whole));
         return true;
     }
 
-    largeNow_.push_back(view);
     if (isBeingZoomed(view))
         return false;
     const int side = int(std::sqrt(double(screenArea_) * tileShare));
@@ -78,20 +104,30 @@ const Raster& RasterCache::raster(const ArtPtr& art, const View& view, const Pix
     while (usedArea_ + place.area() > budgetInScreens * screenArea_)
         evict(std::prev(entries_.end()));
 
-    Raster raster{Image(place.width, place.height), place};
-    art->paint(raster.pixels, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y)});
-    raster.opaque = opaquePart(raster, whole);
-    if (raster.pixels.isBlank())
-        raster.pixels = {};
+    Raster raster = paint(*art, view, place, whole);
     usedArea_ += weight(raster);
     entries_.push_front({key, art, std::move(raster)});
     index_[key] = entries_.begin();
     return entries_.front().raster;
 }
 
+Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole)
+{
+    Raster raster{Image(place.width, place.height), place};
+    art.paint(raster.pixels, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y)});
+    raster.opaque = opaquePart(raster, whole);
+    if (raster.pixels.isBlank())
+        raster.pixels = {};
+    return raster;
+}
+
 void RasterCache::endFrame()
 {
-    largeBefore_ = std::exchange(largeNow_, {});
+    passing_.clear();
+    if (passed_.size() > mostPassed)
+        passed_.clear();
+    seenBefore_ = std::exchange(seenNow_, {});
+    std::ranges::sort(seenBefore_);
     if (++framesSinceSweep_ < framesBetweenSweeps)
         return;
     framesSinceSweep_ = 0;
@@ -101,8 +137,8 @@ void RasterCache::endFrame()
 
 bool RasterCache::isBeingZoomed(const View& view) const
 {
-    return std::ranges::count(largeBefore_, view.art, &View::art) > 0 &&
-           std::ranges::count(largeBefore_, view) == 0;
+    const auto sameArt = std::ranges::equal_range(seenBefore_, view.art, {}, &View::art);
+    return !sameArt.empty() && !std::ranges::binary_search(sameArt, view);
 }
 
 RasterCache::Entries::iterator RasterCache::evict(Entries::iterator entry)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 
 namespace sorabi {
 
@@ -24,9 +25,12 @@ class RasterCache {
 public:
     void setScreenArea(long pixels);
     /// Visits the rasters that make up `area` of the art, which is relative to its origin. Visits none and
-    /// returns false for large art that is being zoomed or turned, whose pixels would not be wanted again.
+    /// returns false for large art that is being zoomed or turned, whose pixels would not be wanted again;
+    /// small art that is being zoomed or turned is painted, but not kept.
     bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                const std::function<void(const Raster&)>& visitor);
+    /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon.
+    void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area);
     /// Ends a frame, letting go of the rasters of art that no longer exists.
     void endFrame();
 
@@ -50,15 +54,22 @@ private:
     };
     using Entries = std::list<Entry>;
 
+    bool visit(const ArtPtr& art, const View& view, const PixelRect& area,
+               const std::function<void(const Raster&)>& visitor);
     const Raster& raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole);
+    static Raster paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole);
     bool isBeingZoomed(const View& view) const;
     Entries::iterator evict(Entries::iterator entry);
 
     /// The most recently used comes first.
     Entries entries_;
     std::map<Key, Entries::iterator> index_;
-    std::vector<View> largeNow_;
-    std::vector<View> largeBefore_;
+    /// Rasters of art that is being zoomed or turned, for the rest of the frame, and the views that were.
+    std::map<Key, Raster> passing_;
+    std::set<Key> passed_;
+    /// The views of art asked for in this frame and, sorted, in the one before.
+    std::vector<View> seenNow_;
+    std::vector<View> seenBefore_;
     long screenArea_ = 0;
     long usedArea_ = 0;
     int framesSinceSweep_ = 0;

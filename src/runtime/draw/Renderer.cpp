@@ -1,12 +1,18 @@
 #include "runtime/draw/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 
 namespace sorabi {
 namespace {
 
 using Blend = Graphics::Blend;
 using Items = std::span<const DrawItem>;
+using Clock = std::chrono::steady_clock;
+
+/// How long a frame may spend on rasters for what is hidden.
+constexpr auto preparingTime = std::chrono::milliseconds(6);
 
 /// Pixels to paint on, and the place of their corner on the screen.
 struct Sheet {
@@ -17,7 +23,13 @@ struct Sheet {
 
 class Painter {
 public:
-    Painter(Graphics& graphics, RasterCache* cache) : graphics_(graphics), cache_(cache) {}
+    Painter(Graphics& graphics, RasterCache* cache, std::deque<Image>& sheets)
+        : graphics_(graphics), cache_(cache), sheets_(sheets)
+    {
+    }
+
+    /// Sheets that are not used in a frame are let go, as a fade is drawn over many frames in a row.
+    std::size_t sheetsUsed() const { return mostSheetsInUse_; }
 
     void paint(Sheet sheet, const PixelRect& region, Items items)
     {
@@ -37,18 +49,52 @@ public:
     /// background.
     void repaint(Image& screen, const PixelRect& region, Items items, Argb background)
     {
+        const auto base = baseOf(region, items);
+        if (!base)
+            screen.fill(region, background);
+        paint({screen}, region, items.subspan(base.value_or(0)));
+    }
+
+    /// While something hides the whole screen, as a stage's cover does before its ending shows, the art
+    /// beneath it is rasterised a little at a time, so that the frame in which it lifts need not do it all at
+    /// once.
+    void prepareBeneath(const PixelRect& screen, Items items)
+    {
+        if (const auto base = baseOf(screen, items))
+            prepare(screen, items.first(*base), Clock::now() + preparingTime);
+    }
+
+private:
+    std::optional<std::size_t> baseOf(const PixelRect& region, Items items)
+    {
         std::vector<std::size_t> candidates;
         for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
             if (items[i].layerSize == 0 && items[i].alpha == 1 && items[i].area.intersected(region) == region)
                 candidates.push_back(i);
         const auto base = std::find_if(candidates.rbegin(), candidates.rend(),
                                        [&](std::size_t i) { return hides(items[i], region); });
-        if (base == candidates.rend())
-            screen.fill(region, background);
-        paint({screen}, region, items.subspan(base == candidates.rend() ? 0 : *base));
+        return base == candidates.rend() ? std::nullopt : std::optional(*base);
     }
 
-private:
+    /// Returns false once the time is up.
+    bool prepare(const PixelRect& region, Items items, Clock::time_point until)
+    {
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize) {
+            const DrawItem& item = items[i];
+            const PixelRect area = item.area.intersected(region);
+            if (area.empty())
+                continue;
+            if (Clock::now() > until)
+                return false;
+            if (item.art && !uprightFlatColor(*item.art, item.matrix))
+                cache_->prepare(item.art, item.matrix,
+                                area.moved(-int(item.matrix.tx), -int(item.matrix.ty)));
+            if (item.layerSize > 0 && !prepare(area, items.subspan(i + 1, item.layerSize), until))
+                return false;
+        }
+        return true;
+    }
+
     static std::optional<Argb> uprightFlatColor(const Art& art, const Matrix& matrix)
     {
         return matrix.b == 0 && matrix.c == 0 ? art.flatColor() : std::nullopt;
@@ -96,14 +142,15 @@ private:
     void paintAfresh(Sheet sheet, const PixelRect& area, const Art& art, const Matrix& matrix, double alpha,
                      Blend mode)
     {
-        Image pixels(area.width, area.height);
-        art.paint(pixels, Matrix::translation({double(-area.x), double(-area.y)}) * matrix);
-        put(sheet, area, {pixels, area.x, area.y}, alpha, mode);
+        const Lease lease(*this, area);
+        art.paint(lease.pixels, Matrix::translation({double(-area.x), double(-area.y)}) * matrix);
+        put(sheet, area, {lease.pixels, area.x, area.y}, alpha, mode);
     }
 
     void paintLayer(Sheet sheet, const PixelRect& area, const DrawItem& head, Items contents)
     {
-        Image pixels(area.width, area.height);
+        const Lease lease(*this, area);
+        Image& pixels = lease.pixels;
         const Sheet layer{pixels, area.x, area.y};
         paint(layer, area, contents);
         if (head.art)
@@ -116,17 +163,43 @@ private:
         put(sheet, area, layer, head.alpha, Blend::over);
     }
 
+    /// A clear sheet of the area's size from those kept for layers, for as long as the lease lasts. Memory
+    /// asked for anew is cleared by the system page by page, which takes longer than painting a fade.
+    struct Lease {
+        Lease(Painter& painter, const PixelRect& area) : painter(painter), pixels(painter.take())
+        {
+            pixels.clear(area.width, area.height);
+        }
+        ~Lease() { --painter.sheetsInUse_; }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        Painter& painter;
+        Image& pixels;
+    };
+
+    Image& take()
+    {
+        if (sheetsInUse_ == sheets_.size())
+            sheets_.emplace_back();
+        mostSheetsInUse_ = std::max(mostSheetsInUse_, sheetsInUse_ + 1);
+        return sheets_[sheetsInUse_++];
+    }
+
     Graphics& graphics_;
     RasterCache* cache_;
+    std::deque<Image>& sheets_;
+    std::size_t sheetsInUse_ = 0;
+    std::size_t mostSheetsInUse_ = 0;
 };
 
 } // namespace
 
-PixelRect Renderer::update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
-                           Argb background)
+Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
+                        Argb background)
 {
     DrawList list = flatten(root, toPixels, viewport, Precision::snapped);
-    PixelRect changed = changedArea(shown_, list);
+    Region changed = changedRegion(shown_, list);
     if (screen_.rect() != viewport || background_ != background) {
         screen_ = Image(viewport.width, viewport.height);
         cache_.setScreenArea(viewport.area());
@@ -134,10 +207,14 @@ PixelRect Renderer::update(const DisplayObject& root, const Matrix& toPixels, co
         changed = viewport;
     }
     shown_ = std::move(list);
+    Painter painter(graphics_, &cache_, sheets_);
     if (!changed.empty()) {
-        Painter(graphics_, &cache_).repaint(screen_, changed, shown_, background);
+        for (const PixelRect& rect : changed.rects())
+            painter.repaint(screen_, rect, shown_, background);
+        sheets_.resize(painter.sheetsUsed());
         cache_.endFrame();
     }
+    painter.prepareBeneath(viewport, shown_);
     return changed;
 }
 
@@ -145,7 +222,8 @@ void Renderer::drawOnce(Graphics& graphics, Image& target, const DisplayObject& 
                         const Matrix& toPixels)
 {
     const DrawList list = flatten(object, toPixels, target.rect(), Precision::exact);
-    Painter(graphics, nullptr).paint({target}, target.rect(), list);
+    std::deque<Image> sheets;
+    Painter(graphics, nullptr, sheets).paint({target}, target.rect(), list);
 }
 
 } // namespace sorabi

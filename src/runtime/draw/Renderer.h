@@ -3,6 +3,8 @@
 #include "runtime/draw/DrawList.h"
 #include "runtime/draw/RasterCache.h"
 
+#include <deque>
+
 namespace sorabi {
 
 /// Keeps a picture of the display tree, repainting only what has changed, from cached rasters.
@@ -11,8 +13,8 @@ public:
     explicit Renderer(Graphics& graphics) : graphics_(graphics) {}
 
     /// Returns the part of the screen that was repainted.
-    PixelRect update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
-                     Argb background);
+    Region update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
+                  Argb background);
     const Image& screen() const { return screen_; }
 
     /// Paints straight from the art, for a picture that is taken once.
@@ -23,6 +25,8 @@ private:
     Graphics& graphics_;
     RasterCache cache_;
     Image screen_;
+    /// For layers, kept from one frame to the next.
+    std::deque<Image> sheets_;
     DrawList shown_;
     Argb background_ = 0;
 };
