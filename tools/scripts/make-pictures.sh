@@ -1,6 +1,7 @@
 #!/bin/bash
 # Makes the README's pictures from real shots of the game: docs/screenshots.png (the title, a stage in play, a bad
-# ending, the stage select and the sticker book) and docs/gallery.png (every stage in play, numbered).
+# ending, the stage select and the sticker book), each of those but the ending in docs/screenshots/ for the software
+# centres' listing, and docs/gallery.png (every stage in play, numbered).
 # usage: make-pictures.sh [BUILD_FOLDER]     (build by default; the playtest tool is built there if need be)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -52,13 +53,9 @@ tick 48
 shot $shots/title.png
 EOF
 
-# The moments that tell the story: dressed as a tree, the hero has a bird on his head and bread in the bar; and
-# with a pompadour he is hailed as the boss of the delinquent's gang.
-{
-    walkthrough 05_BIRD/clear "until frame stage.huku_chara 185"
-    echo "tick 8"
-    echo "shot $shots/play.png"
-} | session "a stage in play"
+# A stage in play that gives nothing away: at lunch, the hero has dozed off over the carrots he will not eat while
+# the teacher looks on. And an ending: with a pompadour the hero is hailed as the boss of the delinquent's gang.
+printf 'play 2\ntick 24\nshot %s/play.png\n' "$shots" | session "a stage in play"
 {
     walkthrough 06_HAIR/pompadour "until step bad"
     echo "tick 272"
@@ -136,5 +133,10 @@ done
 convert -background "$background" "${rows[@]}" -gravity center -append "$work/gallery.png"
 shrink "$work/gallery.png"
 
+mkdir -p docs/screenshots
+for shot in title play select book; do
+    cp "$shots/$shot.png" "docs/screenshots/$shot.png"
+    shrink "docs/screenshots/$shot.png"
+done
 cp "$work/screenshots.png" "$work/gallery.png" docs/
-ls -l docs/screenshots.png docs/gallery.png
+ls -l docs/screenshots.png docs/gallery.png docs/screenshots/
