@@ -13,7 +13,14 @@ public:
     using STAGE_BASE::STAGE_BASE;
 
 private:
-    enum Tap { swordInTheStone = 1, goldenAxe, oldAxeAnswer, heroAsDropZone, princessAsDropZone, lakeAsDropZone };
+    enum Tap {
+        swordInTheStone = 1,
+        goldenAxe,
+        oldAxeAnswer,
+        heroAsDropZone,
+        princessAsDropZone,
+        lakeAsDropZone
+    };
     enum Item { oldAxe = 1 };
     enum Bad { thornsForTwo = 1, swordStuckForAges, greedPunished };
     enum Tile { garden = 1, lakeside };
@@ -89,19 +96,21 @@ private:
                  normal_hime);
             playSE("SE_NOTICE");
             MovieClipStert(clearAnim_hukidashi);
-            beginClear(clearAnim).endsBeforeLast(1).then([this] { pro.setStickerStatGameScene(honestySticker); });
+            beginClear(clearAnim).endsBeforeLast(1).then(
+                [this] { pro.setStickerStatGameScene(honestySticker); });
             break;
         }
     }
 
+    void beforeTap() override { readLabels(axeAnim, hukidashiAnim); }
+
     void playStep() override
     {
-        readLabels(axeAnim, hukidashiAnim);
         if (!isAxeMoved && MovieClipEndCheck(axeAnim)) {
             isAxeMoved = true;
             MovieClipStert(hukidashiAnim);
         }
-        if (!canChoice && hukidashiAnim.currentFrame() == canChoiceFrame) {
+        if (!canChoice && showsFrame(hukidashiAnim, canChoiceFrame)) {
             canChoice = true;
             show(hitArea_axe_gold, hitArea_axe_silver);
         }
