@@ -14,8 +14,12 @@
 namespace sorabi {
 namespace {
 
-/// Labels that a stage's rules read and that sound nothing, although they are named like a sound.
-constexpr std::array logicLabels = {std::string_view{"SE_HAPPEN"}}; // stage 15: the alarm goes off
+/// Labels that a stage's rules read, although no sound of the table bears their name.
+constexpr std::array logicLabels = {
+    std::string_view{"SE_HAPPEN"},     // stage 15: the alarm goes off
+    std::string_view{"SE_RADIO"},      // stage 20: the radio, two effects at once
+    std::string_view{"STOP_SE_RADIO"}, // stage 20: and the radio switched off
+};
 
 /// Labels that `readLabels` would pass on as sounds.
 bool soundsLikeASound(std::string_view label)

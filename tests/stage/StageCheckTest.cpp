@@ -29,6 +29,8 @@ clip t.scene 9
   5 label SE_PYUl
   6 label soothed
   7 label STOP_SE_PYUI
+  8 label SE_RADIO
+  9 sound SE_RADIO
 
 clip t.longer 9
   include t.scene
@@ -37,9 +39,11 @@ clip t.longer 9
                 ElementsAre("t.longer, frame 3: sound \"SE_PONN\" is not in the sound table",
                             "t.longer, frame 4: sound \"STOP_BGM_MAIN\" is not in the sound table",
                             "t.longer, frame 5: label \"SE_PYUl\" is not in the sound table",
+                            "t.longer, frame 9: sound \"SE_RADIO\" is not in the sound table",
                             "t.scene, frame 3: sound \"SE_PONN\" is not in the sound table",
                             "t.scene, frame 4: sound \"STOP_BGM_MAIN\" is not in the sound table",
-                            "t.scene, frame 5: label \"SE_PYUl\" is not in the sound table"));
+                            "t.scene, frame 5: label \"SE_PYUl\" is not in the sound table",
+                            "t.scene, frame 9: sound \"SE_RADIO\" is not in the sound table"));
 }
 
 TEST(StageCheck, EveryStageClassIsMadeAndStartedAgainstItsLayout)
