@@ -66,6 +66,8 @@ private:
     Clip& swipeArea_sleep = SetMovieClipEvent("swipeArea_sleep", heroZone);
     Clip& swipeArea_friend = SetMovieClipEvent("swipeArea_friend", friendZone);
     Clip& swipeArea_drum = SetMovieClipEvent("swipeArea_drum", drumZone);
+    /// The hero as the opening finds him, while the title call is up.
+    Clip& waiting = clip("waiting");
     /// The friend, glasses on, once he has handed his lyrics over: a picture of the layout, never paused.
     Clip& friend_thanks = clip("friend_thanks");
 
@@ -92,6 +94,7 @@ private:
 
     void startTheDay()
     {
+        hide(waiting);
         MovieClipStert(openingAnim, openingAnim_friend, mouse, mob);
         isMoveButtonVisible = true;
     }
