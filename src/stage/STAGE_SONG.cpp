@@ -1,5 +1,5 @@
-// The singing test: the hero dozes in the music room beside a drum and a cymbal, and has no lyrics. In the
-// next room his friend gropes about for his glasses, and has a spare copy. Find the glasses for the friend,
+// The singing test: the hero dozes in the music room beside a drum and a cymbal, and has no lyrics. By the
+// piano his friend gropes about for his glasses, and has a spare copy. Find the glasses for the friend,
 // take his lyrics to the hero, wake him with a drumstick on the drum, and only then call the teacher in.
 //
 // Everything of the hero's is on the first tile, the friend on the second; drops count on the tile shown.
