@@ -7,6 +7,10 @@
 
 #include "play/STAGE_BASE.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace sorabi {
 namespace {
 
@@ -255,6 +259,21 @@ private:
             return true;
         }
         return false;
+    }
+
+    /// The clips' labels that sound: the base's own and the effects of this stage. The rest ("SE_HAPPEN"
+    /// among them) only mark a frame for the checks above and below.
+    void soundControl(std::string_view label) override
+    {
+        static constexpr std::array<std::string_view, 26> heard{
+            "SE_BUTTON",   "SE_CLEAR",           "SE_STOP",  "SE_NOTICE",    "SE_PYUI",  "SE_GAN",
+            "SE_CRANE",    "SE_CRANE_LOOP",      "SE_GASI",  "SE_GTYAGATYA", "SE_GHOST", "SE_SASA",
+            "SE_SURPRISE", "SE_BASA_SMALL",      "SE_DOTAN", "SE_DOKIN",     "SE_DOSA",  "SE_PI",
+            "SE_PIKON",    "SE_PUYON_SMALL",     "SE_PAKA",  "SE_SHOGERU",   "SE_NEJI",  "SE_HARETU",
+            "SE_HAPPY",    "STOP_SE_CRANE_LOOP",
+        };
+        if (std::ranges::find(heard, label) != heard.end())
+            STAGE_BASE::soundControl(label);
     }
 
     /// The coin that the hero takes with him on his way in.

@@ -1,5 +1,7 @@
 #include "support/GameFixture.h"
 
+#include "base/Log.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@ namespace sorabi {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 // The bird that the friend kept the bread from pecks the hero on a loop, and one peck falls on the very tick
@@ -22,6 +25,19 @@ TEST(StageSounds, TheTickThatEndsAnEndingSilencesTheClips)
 
     game.steps({"tick", "expect frame stage.bad3_charaB.anim_hit 3", "expect step 6"});
     EXPECT_THAT(game.run("sounds")["names"], Not(Contains("SE_BISI")));
+}
+
+// A label that only marks a frame for the stage's rule is not a sound, even when it is named like one: the
+// hero who sleepwalks into the crane game sets off its alarm on the frame marked "SE_HAPPEN".
+TEST(StageSounds, ALabelOutsideTheStagesListIsNotLookedUp)
+{
+    GameFixture game;
+    std::vector<std::string> lines;
+    const Log::Output output{[&](std::string_view line) { lines.emplace_back(line); }};
+    game.steps(
+        {"play 15", "tap stage.hitArea_ufoCatcher", "until label stage.bad3Anim1 SE_HAPPEN", "tick 4"});
+    EXPECT_THAT(game.run("sounds")["names"], Contains("SE_SIREN"));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("SE_HAPPEN"))));
 }
 
 } // namespace
