@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "app/MainShori.h"
 #include "base/Log.h"
+#include "base/Memory.h"
 #include "kit/MyClickManager.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundMaster.h"
@@ -289,6 +290,7 @@ void SceneController::beforeSceneDelete()
     for (const Place* parked : {&taiki_, &taiki2_})
         if (parked->scene)
             parked->scene->removeFromParent();
+    returnFreedMemory(); // behind the curtain, where the time it takes is not seen
 }
 
 void SceneController::deleteIFScene(IFScene& scene)
