@@ -4,6 +4,7 @@
 #include "kit/MyClickManager.h"
 #include "play/ItemGetPop.h"
 #include "play/STAGE_BASE.h"
+#include "runtime/Runtime.h"
 #include "sound/SoundMaster.h"
 
 #include <algorithm>
@@ -42,6 +43,14 @@ ItemBar::ItemBar(Main& main, DisplayObject& scene, STAGE_BASE& stage, std::strin
     main.myClickManager().addEventListenerDownUp(
         scene, follow(Pointer::press), [this](const PointerEvent&) { mouseFlg = Pointer::release; });
     main.myClickManager().addEventListenerMove(scene, follow(Pointer::move));
+    // The scene hears a release only over something of its own that takes taps, and the stage takes none while
+    // it slides to another tile: a drag let go of there would leave its item hanging in the air.
+    releaseAnywhere_ = main.runtime().root().on(PointerEvent::Type::release, [this](const PointerEvent& event) {
+        if (!catchItem.holdsItem())
+            return;
+        mouseFlg = Pointer::release;
+        mousePoint = event.screen + aboveFinger;
+    });
 }
 
 std::vector<int> ItemBar::items() const

@@ -63,6 +63,7 @@ private:
     ItemMC& catchItem;
     Pointer mouseFlg = Pointer::none; ///< The last event since the last step.
     Point mousePoint;
+    Subscription releaseAnywhere_;
 };
 
 } // namespace sorabi

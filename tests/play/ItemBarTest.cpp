@@ -55,11 +55,19 @@ TEST_F(Items, ACombinationSwapsItsIngredientsAndIsReportedOnce)
     EXPECT_THAT(stage.itemsSeen, ElementsAre(4));
 }
 
-TEST_F(Items, PickingUpAfterALostReleaseReturnsTheFirstItem)
+TEST_F(Items, AReleaseOffTheScreenSendsTheItemBack)
 {
     hold({1, 2});
     steps({"down 84 950", "tick", "move 100 300", "tick 2", "move -500 300", "tick 2", "up", "tick 2",
-           "expect items 2", "swipe scene.footerMC._itemMC2 stage.atari_slp", "expect items 1"});
+           "expect items 1 2"});
+}
+
+TEST_F(Items, PickingUpAfterALostReleaseReturnsTheFirstItem)
+{
+    hold({1, 2});
+    // The finger lifts where the game does not hear it: no release comes.
+    steps({"down 84 950", "tick", "move 100 300", "tick 2", "expect items 2",
+           "swipe scene.footerMC._itemMC2 stage.atari_slp", "expect items 1"});
 }
 
 } // namespace
