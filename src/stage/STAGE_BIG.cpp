@@ -75,6 +75,8 @@ private:
     // and only the stage shows or hides them.
     Clip& hukidashiBtn_top = clip("hukidashiBtn_top");
     Clip& hukidashiBtn_under = clip("hukidashiBtn_under");
+    /// The two of them at rest, while the title call is up and their clips wait hidden.
+    Clip& opening_still = clip("opening_still");
     Clip& fade = clip("fade");
 
     Clip& hitArea_sleep = SetMovieClipEvent("hitArea_sleep", hero);
@@ -114,6 +116,7 @@ private:
     /// The opening and the idles all loop on, so a retry only lets them run.
     void skipOpening() override
     {
+        hide(opening_still);
         startAtEnd(openingAnim);
         startIdles();
         show(hukidashiBtn_under);
@@ -126,6 +129,7 @@ private:
         readLabels(openingAnim);
         if (!openingDue(openingAnim))
             return;
+        hide(opening_still);
         MovieClipStert(openingAnim);
         startIdles();
         offerMove(Side::right);
