@@ -113,7 +113,7 @@ private:
         fadeMng.emplace(fade);
     }
 
-    /// The opening and the idles all loop on, so a retry only lets them run.
+    /// The opening goes on as the hero's idle: a retry lets it play out from near its end and the idles run.
     void skipOpening() override
     {
         hide(opening_still);
@@ -145,7 +145,7 @@ private:
 
     void AtariCheck(int key) override
     {
-        if (isMoving && key != coolerBox && key != hookAsDropZone && key != bumpAsDropZone)
+        if (isMoving) // the catch or the friend's fishing runs; the zones that would still count do nothing
             return;
         switch (key) {
         case hero:
@@ -194,8 +194,7 @@ private:
             break;
         case friendTap: // he casts, lands a fish and opens his cooler box for it
             hide(hitArea_youki, openingAnim_youki, esaAnim_top_youki);
-            if (leftButton)
-                leftButton->hide();
+            setButtonShown(leftButton, false);
             playSE("SE_NOTICE");
             isMoving = true;
             MovieClipStert(youkiAnim, youkiAnim_coolerBox);
@@ -240,18 +239,15 @@ private:
                     MovieClipStert(esaAnim_top_youki);
                 }
                 isMoving = true;
-                if (rightButton)
-                    rightButton->hide();
+                setButtonShown(rightButton, false);
                 hide(hukidashiBtn_top);
             } else {
                 playSE("SE_BUTTON");
-                if (rightButton)
-                    rightButton->show();
+                setButtonShown(rightButton, true);
             }
         } else {
             playSE("SE_BUTTON");
-            if (rightButton)
-                rightButton->hide();
+            setButtonShown(rightButton, false);
             setX(underX);
             if (isEsaMoved_top && !isEsaMoved_ika) { // the catch has brought the squid
                 isEsaMoved_ika = true;
@@ -273,15 +269,13 @@ private:
         if (!isEsaMoved_top && MovieClipEndCheck(esaAnim_top)) {
             isEsaMoved_top = true;
             isMoving = false;
-            if (rightButton)
-                rightButton->show();
+            setButtonShown(rightButton, true);
             show(hukidashiBtn_top);
         }
         if (!isYoukiMoved && MovieClipEndCheck(youkiAnim)) {
             isYoukiMoved = true;
             show(hitArea_ice, coolerBox_open);
-            if (leftButton)
-                leftButton->show();
+            setButtonShown(leftButton, true);
             isMoving = false;
         }
         if (isIkaTap && MovieClipEndCheck(injuryAnim)) {
@@ -341,6 +335,14 @@ private:
         }
     }
 
+    /// The play scene's move buttons, which the stage table gives it.
+    static void setButtonShown(Clip* button, bool visible)
+    {
+        if (button)
+            button->setVisible(visible);
+    }
+
+    /// Starts the surface half of a chain as the half under the water ends.
     void surfaceAfter(const Clip& under, Clip& top)
     {
         if (beforeLast(under)) {
