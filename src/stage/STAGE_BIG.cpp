@@ -143,6 +143,8 @@ private:
         MovieClipStert(hukidashiBtn_top);
     }
 
+    void beforeTap() override { readLabels(ikaAnim, injuryAnim, esaAnim_top, esaAnim_under, youkiAnim); }
+
     void AtariCheck(int key) override
     {
         if (isMoving) // the catch or the friend's fishing runs; the zones that would still count do nothing
@@ -313,6 +315,7 @@ private:
     void endingStep() override
     {
         if (animStat == STEP_CLEAR) {
+            readLabels(clearAnim_top, clearAnim_after);
             surfaceAfter(clearAnim_under, clearAnim_top);
             coverFade(clearAnim_top, clearAnim_after);
             if (beforeLast(clearAnim_after))
@@ -320,6 +323,7 @@ private:
             return;
         }
         if (badflg == wigOnTheHook) {
+            readLabels(bad3Anim_top, bad3Anim_after);
             surfaceAfter(bad3Anim_under, bad3Anim_top);
             coverFade(bad3Anim_top, bad3Anim_after);
             if (fadeIs(FADE_MODE_RETURN))
