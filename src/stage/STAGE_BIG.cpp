@@ -159,7 +159,7 @@ private:
                 beginBadEnding(fellIn, bad1Anim).endsBeforeLast(20);
             } else { // the squid has followed the catch up
                 setX(topX);
-                hide(esaAnim_top, hukidashiBtn_top, hukidashiBtn_under, ikaAnim);
+                hide(esaAnim_top, hukidashiBtn_top, hukidashiBtn_under, ikaAnim, injuryAnim);
                 beginSeaMonster();
             }
             break;
@@ -180,7 +180,7 @@ private:
             break;
         case squid:
             hide(hitArea_ika, openingAnim, openingAnim_youki, esaAnim_top, hukidashiBtn_top, hukidashiBtn_under,
-                 ikaAnim);
+                 ikaAnim, injuryAnim);
             setX(topX);
             beginSeaMonster();
             break;
@@ -222,6 +222,7 @@ private:
         }
     }
 
+    /// The ending's clips draw the squid themselves: its clips under the water are hidden first.
     void beginSeaMonster() { beginBadEnding(seaMonster, bad4Anim).fadesTo(bad4Anim_after).endsBeforeLast(1); }
 
     /// Goes to a view. The view is noted even when the move is refused.
@@ -302,7 +303,8 @@ private:
         case ice:
             if (!drop.on(swipeArea_injury) || isMoving || !isEsaMoved_ika)
                 return false;
-            hide(swipeArea_injury, ikaAnim, hukidashiBtn_top, hukidashiBtn_under, esaAnim_top);
+            // The squid's own clips give way to the ending's, its bump-showing one too if it is running.
+            hide(swipeArea_injury, ikaAnim, injuryAnim, hukidashiBtn_top, hukidashiBtn_under, esaAnim_top);
             beginClear(clearAnim_under);
             return true;
         default:
