@@ -1,6 +1,7 @@
 #include "play/ItemBar.h"
 
 #include "app/Main.h"
+#include "base/AppState.h"
 #include "kit/MyClickManager.h"
 #include "play/ItemGetPop.h"
 #include "play/STAGE_BASE.h"
@@ -118,7 +119,7 @@ void ItemBar::startFooterUp()
     if (itemNum == 0 || footerStat == Motion::up)
         return;
     if (footerStat == Motion::down)
-        footerMC.setY(footerBottomY);
+        placeFooter(footerBottomY);
     footerStat = Motion::rising;
     footerMC.show();
 }
@@ -142,16 +143,25 @@ void ItemBar::step()
     mouseLoop();
 }
 
+void ItemBar::placeFooter(double y)
+{
+    footerMC.setY(y);
+    // A screen taller than the design shows what lies below it, where the falling bar would come out from under
+    // the banner: it is cut off at the design's bottom edge.
+    constexpr double far = 10'000;
+    footerMC.setCrop(Rect{-far, -far, 2 * far, AppState::stageHeight - y + far});
+}
+
 void ItemBar::footerLoop()
 {
     if (footerStat == Motion::rising) {
-        footerMC.setY(std::max(footerMC.y() - footerMoveSpeed, footerTopY));
+        placeFooter(std::max(footerMC.y() - footerMoveSpeed, footerTopY));
         if (footerMC.y() == footerTopY) {
             footerStat = Motion::up;
             itemAllEnabled(true);
         }
     } else if (footerStat == Motion::falling) {
-        footerMC.setY(std::min(footerMC.y() + footerMoveSpeed, footerBottomY));
+        placeFooter(std::min(footerMC.y() + footerMoveSpeed, footerBottomY));
         if (footerMC.y() == footerBottomY) {
             footerStat = Motion::down;
             footerMC.hide();

@@ -41,6 +41,7 @@ private:
     void itemExchange(int emptiedSlotNo);
     ItemMC& slot(int slotNo) const { return *itemMCs.at(slotNo - 1); }
 
+    void placeFooter(double y);
     void footerLoop();
     void itemLoop();
     void mouseLoop();
