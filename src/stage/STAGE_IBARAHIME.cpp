@@ -127,6 +127,11 @@ private:
             hide(swipeArea_sleep, swipeArea_hime, openingAnim, ibara1, ibara2, ibara3);
             playSE("SE_NOTICE");
             beginBadEnding(thornsForTwo, bad1Anim).endsBeforeLast(1);
+            // The axe is seen to land where it was given; the ending is the same from then on.
+            if (!drop.on(swipeArea_sleep)) {
+                bad1Anim.child("drop_on_hero").hide();
+                bad1Anim.child("drop_on_hime").show();
+            }
             return true;
         }
         if (!drop.on(swipeArea_lake) || tileNowNo != lakeside)
