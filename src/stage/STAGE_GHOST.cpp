@@ -1,10 +1,11 @@
 // The class haunted house: the hero was to play its ghost, and has fallen asleep backstage. A sheet is no
-// fright to anyone; hung on the dress form by the entrance it gives up the key in its pocket, the key opens the
-// chained coffin, and in the coffin lies a mummy's bandages. Dressed as a mummy in the light he is only the
-// hero in bandages; in the dark he is the fright of the festival.
+// fright to anyone; hung on the dress form by the entrance it gives up the key in its pocket, the key opens
+// the chained coffin, and in the coffin lies a mummy's bandages. Dressed as a mummy in the light he is only
+// the hero in bandages; in the dark he is the fright of the festival.
 //
 // Two tiles: the entrance with the dress form (tile 1, x 0) and the backstage room with the hero, the coffin,
-// the TV and the light switch (tile 2, x -640). The stage starts on tile 2 and its opening slides it to tile 1.
+// the TV and the light switch (tile 2, x -640). The stage starts on tile 2 and its opening slides it to
+// tile 1.
 
 #include "play/STAGE_BASE.h"
 
@@ -47,6 +48,7 @@ private:
     bool isStandMoved = false; ///< The cloak hangs on the dress form.
     bool isKeyMoved = false;   ///< The coffin is open.
     bool isSwitch = true;      ///< The light is on.
+    Clip* ending = nullptr;    ///< The clip of the ending that runs.
 
     void _start() override
     {
@@ -63,7 +65,8 @@ private:
         isMoveButtonVisible = true;
     }
 
-    // A friend hands him the sheet backstage and goes to open the doors; the view follows her to the entrance.
+    // A friend hands him the sheet backstage and goes to open the doors; the view follows her to the
+    // entrance.
     void openingStep() override
     {
         const bool over = playOpening(openingAnim);
@@ -87,7 +90,7 @@ private:
             hide(hitArea_tv, openingAnim);
             playSE("SE_SANDSTORM_TV");
             playSE("SE_SLEEP");
-            beginBadEnding(realGhost, bad2Anim).endsBeforeLast(30);
+            beginBad(realGhost, bad2Anim, 30);
             break;
         case lightSwitch:
             playSE("SE_SWITCH");
@@ -124,7 +127,8 @@ private:
         }
     }
 
-    /// The sheet counts by the tile the play scene last told, which during a slide is the one it is bound for.
+    /// The sheet counts by the tile the play scene last told, which during a slide is the one it is bound
+    /// for.
     bool dropCheck(const Drop& drop) override
     {
         if (isMoving)
@@ -135,7 +139,7 @@ private:
                 if (tileNowNo != backstage)
                     return false;
                 hide(openingAnim, swipeArea_sleep);
-                beginBadEnding(cuteGhost, bad1Anim).endsBeforeLast(28);
+                beginBad(cuteGhost, bad1Anim, 28);
                 return true;
             }
             if (drop.on(swipeArea_stand)) {
@@ -163,10 +167,12 @@ private:
             if (!drop.on(swipeArea_sleep))
                 return false;
             hide(swipeArea_sleep, openingAnim);
-            if (isSwitch)
-                beginBadEnding(foundOut, bad3Anim).endsBeforeLast(45);
-            else
+            if (isSwitch) {
+                beginBad(foundOut, bad3Anim, 45);
+            } else {
+                ending = &clearAnim;
                 beginClear(clearAnim).fadesTo(clearAnim_after, 15).endsBeforeLast(40);
+            }
             return true;
         default:
             return false;
@@ -176,16 +182,20 @@ private:
     /// Every ending walks out to the entrance, where the visitors come in: the view jumps there with it.
     void endingStep() override
     {
-        Clip& running = animStat == STEP_CLEAR ? clearAnim : badflg == cuteGhost ? bad1Anim
-                                                           : badflg == realGhost ? bad2Anim
-                                                                                 : bad3Anim;
-        const std::string_view label = running.currentLabel();
+        const std::string_view label = ending->currentLabel();
         if (label == "MOVE_SCREEN")
             setX(0);
         else if (label == "GHOST_APPEAR") {
             stopSE("SE_SANDSTORM_TV");
             playSE("SE_GHOST_HYU");
         }
+    }
+
+    /// Starts bad ending `bad` and keeps its clip for `endingStep`.
+    void beginBad(Bad bad, Clip& clip, int framesBeforeLast)
+    {
+        ending = &clip;
+        beginBadEnding(bad, clip).endsBeforeLast(framesBeforeLast);
     }
 };
 
