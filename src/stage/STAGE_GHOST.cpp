@@ -65,7 +65,7 @@ private:
         isMoveButtonVisible = true;
     }
 
-    // A friend hands him the sheet backstage and goes to open the doors; the view follows her to the
+    // A friend hands him the sheet backstage and runs to call the visitors in; the view follows her to the
     // entrance.
     void openingStep() override
     {
