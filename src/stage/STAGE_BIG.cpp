@@ -265,7 +265,8 @@ private:
     {
         if (!isEsaMoved_under && MovieClipEndCheck(esaAnim_under)) {
             isEsaMoved_under = true;
-            show(hitArea_btn_under, hukidashiBtn_under);
+            // the wig, settled back on its rock, stays as scenery; its zone is gone for good
+            show(hitArea_btn_under, hukidashiBtn_under, katura);
             changeArea(top);
             hide(esaAnim_under);
         }
