@@ -175,6 +175,14 @@ private:
             stopSE(alarm);
     }
 
+    /// While the engines run flat out the whole cabin rattles, up and down, until the ship is seen from outside.
+    void rattleCabin()
+    {
+        const int frame = bar_fast.currentFrame();
+        const bool rattling = bar_fast.visible() && frame >= 8 && frame < bar_fast.totalFrames() - 1;
+        setY(rattling ? (frame % 4 < 2 ? 5.0 : -5.0) : 0.0);
+    }
+
     bool dropCheck(const Drop& drop) override
     {
         if (isMoving)
@@ -224,6 +232,7 @@ private:
         switch (badflg) {
         case tooFast: // the ship flies on into the view from outside once the gauge is full
             readLabels(bad2Anim);
+            rattleCabin();
             if (beforeLast(bar_fast)) {
                 stopSE(alarm);
                 setX(outsideX);
