@@ -196,13 +196,14 @@ private:
     /// The rescue radio is a hiss and a voice at once.
     void soundControl(std::string_view label) override
     {
-        STAGE_BASE::soundControl(label);
         if (label == "SE_RADIO") {
             playSE("SE_SA");
             playSE("SE_POUTUPOUTU");
         } else if (label == "STOP_SE_RADIO") {
             stopSE("SE_SA");
             stopSE("SE_POUTUPOUTU");
+        } else {
+            STAGE_BASE::soundControl(label);
         }
     }
 };

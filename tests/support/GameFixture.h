@@ -4,6 +4,7 @@
 #include "playtest/Walkthrough.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace sorabi {
 
@@ -14,7 +15,8 @@ struct GameFixture {
     Main& main() { return session.main(); }
     void tick(int frames = 1) { session.tick(frames); }
     nlohmann::json run(const std::string& line) { return player.execute(line); }
-    void steps(std::initializer_list<std::string> lines)
+    void steps(std::initializer_list<std::string> lines) { steps(std::span{lines.begin(), lines.end()}); }
+    void steps(std::span<const std::string> lines)
     {
         for (const std::string& line : lines) {
             try {
