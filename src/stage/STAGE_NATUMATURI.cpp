@@ -201,33 +201,38 @@ private:
     void playStep() override
     {
         if (!isCandyMoved) {
-            if (candyTapAnim.currentLabel() == "CANDY_GET" && !std::exchange(haveCandey, true))
-                getItem(cottonCandy);
-            if (MovieClipEndCheck(candyTapAnim)) {
-                isCandyMoved = true;
-                isMoving = false;
-                showButton(leftButton);
+            giveOnce(candyTapAnim, "CANDY_GET", haveCandey, cottonCandy);
+            if (actionEnded(candyTapAnim, isCandyMoved))
                 hide(sleep1_money, sleep2_money, sleep3_money);
-            }
         }
         if (!isChildMoved) {
-            if (candySwipeAnim.currentLabel() == "TICKET_GET" && !std::exchange(haveTicket, true))
-                getItem(lotteryTicket);
-            if (MovieClipEndCheck(candySwipeAnim)) {
-                isChildMoved = true;
-                isMoving = false;
-                showButton(leftButton);
-            }
+            giveOnce(candySwipeAnim, "TICKET_GET", haveTicket, lotteryTicket);
+            actionEnded(candySwipeAnim, isChildMoved);
         }
-        if (isLotteryTap && MovieClipEndCheck(fukidashi_ticket)) {
-            isLotteryTap = isMoving = false;
-            showButton(leftButton);
+        if (isLotteryTap && actionEnded(fukidashi_ticket, isLotteryTap, false))
             showButton(rightButton);
-        }
-        if (isChildTap && MovieClipEndCheck(fukidashi_child)) {
-            isChildTap = isMoving = false;
-            showButton(leftButton);
-        }
+        if (isChildTap)
+            actionEnded(fukidashi_child, isChildTap, false);
+    }
+
+    /// Gives the item on the clip's labelled frame, once, though the clip may stand there for several ticks
+    /// (as under the item-get popup).
+    void giveOnce(const Clip& clip, std::string_view label, bool& given, Item item)
+    {
+        if (clip.currentLabel() == label && !std::exchange(given, true))
+            getItem(item);
+    }
+
+    /// When the action's clip has come to rest, sets its flag, lets taps and drops act again and brings the
+    /// left button back. True then.
+    bool actionEnded(const Clip& action, bool& flag, bool value = true)
+    {
+        if (!MovieClipEndCheck(action))
+            return false;
+        flag = value;
+        isMoving = false;
+        showButton(leftButton);
+        return true;
     }
 
     bool dropCheck(const Drop& drop) override
