@@ -44,14 +44,15 @@ ItemBar::ItemBar(Main& main, DisplayObject& scene, STAGE_BASE& stage, std::strin
     main.myClickManager().addEventListenerDownUp(
         scene, follow(Pointer::press), [this](const PointerEvent&) { mouseFlg = Pointer::release; });
     main.myClickManager().addEventListenerMove(scene, follow(Pointer::move));
-    // The scene hears a release only over something of its own that takes taps, and the stage takes none while
-    // it slides to another tile: a drag let go of there would leave its item hanging in the air.
-    releaseAnywhere_ = main.runtime().root().on(PointerEvent::Type::release, [this](const PointerEvent& event) {
-        if (!catchItem.holdsItem())
-            return;
-        mouseFlg = Pointer::release;
-        mousePoint = event.screen + aboveFinger;
-    });
+    // The scene hears a release only over something of its own that takes taps, and the stage takes none
+    // while it slides to another tile: a drag let go of there would leave its item hanging in the air.
+    releaseAnywhere_ =
+        main.runtime().root().on(PointerEvent::Type::release, [this](const PointerEvent& event) {
+            if (!catchItem.holdsItem())
+                return;
+            mouseFlg = Pointer::release;
+            mousePoint = event.screen + aboveFinger;
+        });
 }
 
 std::vector<int> ItemBar::items() const
@@ -146,8 +147,8 @@ void ItemBar::step()
 void ItemBar::placeFooter(double y)
 {
     footerMC.setY(y);
-    // A screen taller than the design shows what lies below it, where the falling bar would come out from under
-    // the banner: it is cut off at the design's bottom edge.
+    // A screen taller than the design shows what lies below it, where the falling bar would come out from
+    // under the banner: it is cut off at the design's bottom edge.
     constexpr double far = 10'000;
     footerMC.setCrop(Rect{-far, -far, 2 * far, AppState::stageHeight - y + far});
 }

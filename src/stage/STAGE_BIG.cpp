@@ -174,13 +174,14 @@ private:
             }
             break;
         case wig: // it snags on the hook and goes up
-            hide(hitArea_katura, openingAnim, fishingHook, katura, boat, hukidashiBtn_top, hukidashiBtn_under);
+            hide(hitArea_katura, openingAnim, fishingHook, katura, boat, hukidashiBtn_top,
+                 hukidashiBtn_under);
             playSE("SE_NOTICE");
             beginBadEnding(wigOnTheHook, bad3Anim_under);
             break;
         case squid:
-            hide(hitArea_ika, openingAnim, openingAnim_youki, esaAnim_top, hukidashiBtn_top, hukidashiBtn_under,
-                 ikaAnim, injuryAnim);
+            hide(hitArea_ika, openingAnim, openingAnim_youki, esaAnim_top, hukidashiBtn_top,
+                 hukidashiBtn_under, ikaAnim, injuryAnim);
             setX(topX);
             beginSeaMonster();
             break;
@@ -295,8 +296,8 @@ private:
         case bait:
             if (!drop.on(swipeArea_fishingHook) || isMoving)
                 return false;
-            hide(swipeArea_fishingHook, hitArea_katura, openingAnim, fishingHook, katura, boat, hitArea_btn_under,
-                 hukidashiBtn_under);
+            hide(swipeArea_fishingHook, hitArea_katura, openingAnim, fishingHook, katura, boat,
+                 hitArea_btn_under, hukidashiBtn_under);
             playSE("SE_NOTICE");
             esaFlg = true;
             MovieClipStert(esaAnim_under);

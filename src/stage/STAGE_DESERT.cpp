@@ -1,6 +1,6 @@
 // Parched in the desert: the hero has dozed off in the sand beside a hungry camel, with nothing but an empty
-// bottle. Feed the camel the cactus, and it digs up a strongbox; open it, and a lamp genie comes out, who fills
-// the bottle. The bottle can be tried on the hero as often as one likes: it is empty, and comes back.
+// bottle. Feed the camel the cactus, and it digs up a strongbox; open it, and a lamp genie comes out, who
+// fills the bottle. The bottle can be tried on the hero as often as one likes: it is empty, and comes back.
 //
 // One tile, no cover, no music: every ending hands over at a frame of its own clip.
 
@@ -48,8 +48,8 @@ private:
     Clip& swipeArea_camel = SetMovieClipEvent("swipeArea_camel", camelDrop);
     Clip& swipeArea_devil = SetMovieClipEvent("swipeArea_devil", genieDrop, hidden);
 
-    bool isMoving = false;            ///< The camel reacts, the bottle is tried, the camel eats, or the box opens.
-    bool isCamelMoved = false;        ///< The camel's reaction has been closed.
+    bool isMoving = false;     ///< The camel reacts, the bottle is tried, the camel eats, or the box opens.
+    bool isCamelMoved = false; ///< The camel's reaction has been closed.
     bool isEmptyBottoleMoved = false; ///< The bottle scene has been closed.
     bool isSabotenMoved = false;      ///< The camel has eaten the cactus.
     bool isStrongboxMoved = false;    ///< The strongbox is open and the genie is out.

@@ -1,7 +1,7 @@
 // A summer-festival date: the hero sleepwalks across three tiles of the festival with his money in hand. On
 // the right a takoyaki stall, a cotton-candy stall and a boy who wants cotton candy; in the middle a shooting
-// gallery and a lottery corner; on the left, where he came in, some money on the ground. Buy the candy, give it
-// to the boy, and take the lottery ticket he hands over to the lottery corner.
+// gallery and a lottery corner; on the left, where he came in, some money on the ground. Buy the candy, give
+// it to the boy, and take the lottery ticket he hands over to the lottery corner.
 
 #include "play/STAGE_BASE.h"
 
@@ -248,8 +248,8 @@ private:
         }
         if (drop.item == lotteryTicket && tileNowNo == 2 &&
             (drop.on(swipeArea_lottery) || drop.on(swipeArea_sleep))) {
-            hide(swipeArea_lottery, swipeArea_sleep, hitArea_lottery, openingAnim, sleep1_money, sleep1_normal,
-                 candyTapAnim, normal_child, sleep2_normal);
+            hide(swipeArea_lottery, swipeArea_sleep, hitArea_lottery, openingAnim, sleep1_money,
+                 sleep1_normal, candyTapAnim, normal_child, sleep2_normal);
             playSE("SE_NOTICE");
             beginClear(clearAnim).fadesTo(clearAnim_after).endsBeforeLast(100).then([this] {
                 stopSE("SE_WALK_LOOP");

@@ -175,7 +175,8 @@ private:
             stopSE(alarm);
     }
 
-    /// While the engines run flat out the whole cabin rattles, up and down, until the ship is seen from outside.
+    /// While the engines run flat out the whole cabin rattles, up and down, until the ship is seen from
+    /// outside.
     void rattleCabin()
     {
         const int frame = bar_fast.currentFrame();

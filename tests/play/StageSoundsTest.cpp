@@ -28,8 +28,9 @@ TEST(StageSounds, TheTickThatEndsAnEndingSilencesTheClips)
 }
 
 // A label that only marks a frame for the stage's rule, or that the stage sounds in a way of its own, is not
-// looked up in the sound table, even when it is named like a sound: the hero who sleepwalks into the crane game
-// sets off its alarm on the frame marked "SE_HAPPEN", and the desert's pocket radio is a hiss and a voice.
+// looked up in the sound table, even when it is named like a sound: the hero who sleepwalks into the crane
+// game sets off its alarm on the frame marked "SE_HAPPEN", and the desert's pocket radio is a hiss and a
+// voice.
 struct OwnLabel {
     std::vector<std::string> steps;
     std::string label;
@@ -49,15 +50,17 @@ TEST_P(StageOwnLabels, AreNotLookedUp)
     EXPECT_THAT(lines, Not(Contains(HasSubstr(own.label))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StageSounds, StageOwnLabels,
-    testing::Values(
-        OwnLabel{{"play 15", "tap stage.hitArea_ufoCatcher", "until label stage.bad3Anim1 SE_HAPPEN", "tick 4"},
-                 "SE_HAPPEN", "SE_SIREN"},
-        OwnLabel{{"play 20", "until frame stage.sasori 24", "tap stage.hitArea_stick",
-                  "until label stage.bad2Anim SE_RADIO", "tick 2"},
-                 "SE_RADIO", "SE_POUTUPOUTU"}),
-    [](const testing::TestParamInfo<OwnLabel>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(StageSounds, StageOwnLabels,
+                         testing::Values(OwnLabel{{"play 15", "tap stage.hitArea_ufoCatcher",
+                                                   "until label stage.bad3Anim1 SE_HAPPEN", "tick 4"},
+                                                  "SE_HAPPEN",
+                                                  "SE_SIREN"},
+                                         OwnLabel{{"play 20", "until frame stage.sasori 24",
+                                                   "tap stage.hitArea_stick",
+                                                   "until label stage.bad2Anim SE_RADIO", "tick 2"},
+                                                  "SE_RADIO",
+                                                  "SE_POUTUPOUTU"}),
+                         [](const testing::TestParamInfo<OwnLabel>& info) { return info.param.label; });
 
 } // namespace
 } // namespace sorabi
