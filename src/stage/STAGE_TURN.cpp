@@ -114,22 +114,13 @@ private:
         }
     }
 
-    static void hideButton(Clip* button)
-    {
-        if (button)
-            button->hide();
-    }
-    static void showButton(Clip* button)
-    {
-        if (button)
-            button->show();
-    }
-
+    // Each view shows only the button that leads to the other, so hiding both hides that one, and the player
+    // stays where a scene plays until it offers the way back.
     void AtariCheck(int key) override
     {
         if (key == curtain) {
             hide(hitArea_curtain, normal_teacher, rightCurtain, leftCurtain);
-            hideButton(rightButton);
+            hideMoveButtons();
             isMoved = true;
             MovieClipStert(teacherAnim);
             return;
@@ -139,7 +130,7 @@ private:
         switch (key) {
         case magicHat:
             hide(hitArea_hat, hat);
-            hideButton(rightButton);
+            hideMoveButtons();
             isMoved = true;
             MovieClipStert(hatAnim);
             break;
@@ -178,18 +169,18 @@ private:
                 side->gotoAndStop(openCurtain);
                 side->show();
             }
-            showButton(rightButton);
+            offerMove(Side::right);
             isMoved = false;
         }
         if (!isHatMoved && MovieClipEndCheck(hatAnim)) {
             isHatMoved = true;
-            showButton(rightButton);
+            offerMove(Side::right);
             show(hitArea_brush);
             isMoved = false;
         }
         if (!isDressMoved && MovieClipEndCheck(dressAnim)) {
             isDressMoved = true;
-            showButton(leftButton);
+            offerMove(Side::left);
             hide(dressAnim);
             isMoved = false;
             getItem(cleanDress);
@@ -197,7 +188,7 @@ private:
         if (!isHeroinMoved && MovieClipEndCheck(heroineAnim)) {
             isHeroinMoved = true;
             show(hitArea_dragonCos);
-            showButton(leftButton);
+            offerMove(Side::left);
             isMoved = false;
         }
     }
@@ -207,7 +198,7 @@ private:
         if (drop.item == clothesBrush && drop.on(swipeArea_dress)) {
             hide(swipeArea_dress, hitArea_dress);
             playSE("SE_NOTICE");
-            hideButton(leftButton);
+            hideMoveButtons();
             hide(dust, dress_dirty);
             isMoved = true;
             MovieClipStert(dressAnim);
@@ -227,7 +218,7 @@ private:
         }
         if (drop.on(swipeArea_heroine)) {
             hide(swipeArea_heroine, normal_heroine);
-            hideButton(leftButton);
+            hideMoveButtons();
             isMoved = true;
             playSE("SE_BASA_S2");
             MovieClipStert(heroineAnim);
