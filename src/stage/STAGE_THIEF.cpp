@@ -119,9 +119,10 @@ private:
         }
     }
 
+    void beforeTap() override { readLabels(koaraTap, pearlAnim); }
+
     void playStep() override
     {
-        readLabels(koaraTap, pearlAnim);
         if (!isPearlMoved) {
             if (pearlAnim.currentLabel() == "screenMoved") {
                 playSE("SE_SASA");
