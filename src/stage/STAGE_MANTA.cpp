@@ -73,8 +73,8 @@ private:
         MovieClipStert(awa, shell);
     }
 
-    /// Above the tank he walks off the feeding walk; under the cover the view drops to the hall, where the
-    /// manta glides by with him in its mouth.
+    /// Above the tank he walks off the feeding walk into the manta's mouth; under the cover the view drops
+    /// to the hall, where the manta swims up to the glass with him in it.
     void openingStep() override
     {
         if (openingDue(openingAnim_top))
