@@ -39,7 +39,6 @@ private:
     enum Item { coffeeBeans = 1, footStool };
     enum Bad { caught = 1, horrorShow, rotten, outOfReach };
 
-    static constexpr double livingRoomX = 0;
     static constexpr double kitchenX = 880;
 
     Clip& openingAnim = SetMovieClip("openingAnim");
@@ -83,7 +82,8 @@ private:
     Clip& hitArea_reizouko_close_under = SetMovieClipEvent("hitArea_reizouko_close_under", closedLowerDoor);
     // The open doors' zones start hidden: shown over the closed doors, they would take their taps.
     Clip& hitArea_reizouko_open_top = SetMovieClipEvent("hitArea_reizouko_open_top", openUpperDoor, hidden);
-    Clip& hitArea_reizouko_open_under = SetMovieClipEvent("hitArea_reizouko_open_under", openLowerDoor, hidden);
+    Clip& hitArea_reizouko_open_under =
+        SetMovieClipEvent("hitArea_reizouko_open_under", openLowerDoor, hidden);
     Clip& hitArea_purin_rot = SetMovieClipEvent("hitArea_purin_rot", rottenPudding, hidden);
     Clip& hitArea_purin = SetMovieClipEvent("hitArea_purin", pudding, hidden);
     Clip& hitArea_switch = SetMovieClipEvent("hitArea_switch", lightSwitch);
@@ -103,6 +103,20 @@ private:
     bool isSwitchOn = false;
     bool isFootStoolGet = false;
     bool isMoving = false; ///< From the beans going in until he stands in the kitchen.
+
+    /// One of the fridge's doors: its pictures and zones, open and shut, and the zone of what it keeps.
+    struct Door {
+        bool& isOpen;
+        Clip& opened;
+        Clip& shut;
+        Clip& openZone;
+        Clip& shutZone;
+        Clip& inside;
+    };
+    Door upperDoor{isReizoukoOpen_top,        reizouko_open_top,          reizouko_close_top,
+                   hitArea_reizouko_open_top, hitArea_reizouko_close_top, hitArea_purin};
+    Door lowerDoor{isReizoukoOpen_under,        reizouko_open_under,          reizouko_close_under,
+                   hitArea_reizouko_open_under, hitArea_reizouko_close_under, hitArea_purin_rot};
 
     void _start() override { fadeMng.emplace(clip("fade")); }
 
@@ -172,24 +186,16 @@ private:
             getItem(coffeeBeans);
             break;
         case closedUpperDoor:
-            if (!isReizoukoOpen_top)
-                swingDoor(isReizoukoOpen_top, true, reizouko_open_top, reizouko_close_top,
-                          hitArea_reizouko_open_top, hitArea_reizouko_close_top, hitArea_purin);
+            swing(upperDoor, true);
             break;
         case closedLowerDoor:
-            if (!isReizoukoOpen_under)
-                swingDoor(isReizoukoOpen_under, true, reizouko_open_under, reizouko_close_under,
-                          hitArea_reizouko_open_under, hitArea_reizouko_close_under, hitArea_purin_rot);
+            swing(lowerDoor, true);
             break;
         case openUpperDoor:
-            if (isReizoukoOpen_top)
-                swingDoor(isReizoukoOpen_top, false, reizouko_open_top, reizouko_close_top,
-                          hitArea_reizouko_open_top, hitArea_reizouko_close_top, hitArea_purin);
+            swing(upperDoor, false);
             break;
         case openLowerDoor:
-            if (isReizoukoOpen_under)
-                swingDoor(isReizoukoOpen_under, false, reizouko_open_under, reizouko_close_under,
-                          hitArea_reizouko_open_under, hitArea_reizouko_close_under, hitArea_purin_rot);
+            swing(lowerDoor, false);
             break;
         case rottenPudding:
             hide(hitArea_purin_rot, coffeeMakerAnim_next);
@@ -212,17 +218,17 @@ private:
         }
     }
 
-    /// Opens or closes one of the fridge's doors: its picture, its pair of zones, and the zone of what it
-    /// keeps.
-    void swingDoor(bool& isOpen, bool open, Clip& openDoor, Clip& closedDoor, Clip& openZone, Clip& closedZone,
-                   Clip& inside)
+    /// Opens a shut door or closes an open one; a door already so is left alone.
+    void swing(Door& door, bool open)
     {
-        isOpen = open;
-        openDoor.setVisible(open);
-        openZone.setVisible(open);
-        inside.setVisible(open);
-        closedDoor.setVisible(!open);
-        closedZone.setVisible(!open);
+        if (door.isOpen == open)
+            return;
+        door.isOpen = open;
+        door.opened.setVisible(open);
+        door.openZone.setVisible(open);
+        door.inside.setVisible(open);
+        door.shut.setVisible(!open);
+        door.shutZone.setVisible(!open);
         playSE(open ? "SE_RENZI_OP" : "SE_RENZI_CLO");
     }
 
