@@ -279,19 +279,8 @@ private:
             isCatMoved = true;
             fadeMng->fadeStart();
         }
-        if (!isOpMoved_park && isCatMoved) {
-            if (fadeIs(FADE_MODE_RETURN)) {
-                setX(parkX);
-                show(openingAnim_park, openingAnim_park_youki);
-            }
-            if (fadeIs(FADE_MODE_ANIMSTART))
-                MovieClipStert(openingAnim_park, openingAnim_park_youki);
-            if (MovieClipEndCheck(openingAnim_park)) {
-                isOpMoved_park = true;
-                pro.GameStepFlg = park;
-                isMoving = false;
-            }
-        }
+        if (!isOpMoved_park && isCatMoved)
+            arrive(isOpMoved_park, parkX, park, openingAnim_park, &openingAnim_park_youki);
         if (isCaneSwipe && !isCaneGet && caneSwipe.currentLabel() == "ITEM_GET") {
             isCaneGet = true;
             getItem(caneItem);
@@ -313,19 +302,8 @@ private:
             isYoukiMoved = true;
             fadeMng->fadeStart();
         }
-        if (!isOpMoved_hospital && isYoukiMoved) {
-            if (fadeIs(FADE_MODE_RETURN)) {
-                setX(hospitalX);
-                show(openingAnim_hospital);
-            }
-            if (fadeIs(FADE_MODE_ANIMSTART))
-                MovieClipStert(openingAnim_hospital);
-            if (MovieClipEndCheck(openingAnim_hospital)) {
-                isOpMoved_hospital = true;
-                pro.GameStepFlg = hospital;
-                isMoving = false;
-            }
-        }
+        if (!isOpMoved_hospital && isYoukiMoved)
+            arrive(isOpMoved_hospital, hospitalX, hospital, openingAnim_hospital);
         if (!isNurseMoved && MovieClipEndCheck(nurseAnim)) {
             isNurseMoved = true;
             show(hitArea_poster);
@@ -345,6 +323,27 @@ private:
             }
             if (MovieClipEndCheck(thankyou))
                 isThankyouMoved = true;
+        }
+    }
+
+    /// The next area, under the cover: the stage moves there at the top of the fade and starts the area's
+    /// opening as the cover falls. Once that has ended the area is reached, and play goes on.
+    void arrive(bool& reached, double x, Checkpoint checkpoint, Clip& opening, Clip* companion = nullptr)
+    {
+        if (fadeIs(FADE_MODE_RETURN)) {
+            setX(x);
+            for (Clip* part : {&opening, companion})
+                if (part)
+                    show(*part);
+        }
+        if (fadeIs(FADE_MODE_ANIMSTART))
+            for (Clip* part : {&opening, companion})
+                if (part)
+                    MovieClipStert(*part);
+        if (MovieClipEndCheck(opening)) {
+            reached = true;
+            pro.GameStepFlg = checkpoint;
+            isMoving = false;
         }
     }
 
