@@ -1,6 +1,7 @@
 // Every stage that has a class and a folder, cleared at the end by its clear.txt walkthrough. Short by
 // default; SORABI_ENDURANCE=N plays N runs of each stage, and SORABI_SEED=S replays the one that a failure
 // names.
+#include "progress/Tables.h"
 #include "support/GameFixture.h"
 #include "support/RandomPlayer.h"
 #include "support/SaveFolder.h"
@@ -123,7 +124,13 @@ struct RandomPlay : testing::TestWithParam<int> {
                 FAIL() << line << ": " << failure.what();
             }
         }
-        EXPECT_EQ(state()["ending"]["tag"], "CLEAR");
+        // The last regular stage records its clear on its thank-you screen and posts no end tag: what
+        // counts for every stage is that the clear is recorded.
+        const json now = state();
+        if (now["ending"].is_null())
+            EXPECT_GE(now["stageStates"][GetParam() - 1].get<int>(), Tables::STEP_CLEAR_TAIKI);
+        else
+            EXPECT_EQ(now["ending"]["tag"], "CLEAR");
     }
 
     std::optional<GameFixture> game;
