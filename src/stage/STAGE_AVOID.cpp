@@ -378,6 +378,17 @@ private:
             friendEnding(lane);
         else
             koalaEnding(lane);
+        if (badflg != hungry)
+            shakeScreen(lane.hit);
+    }
+
+    /// A strike shakes the whole screen for its first frames.
+    void shakeScreen(const Clip& hit)
+    {
+        constexpr int shakeFrames = 8;
+        const int frame = hit.currentFrame();
+        const bool shaking = hit.visible() && frame <= shakeFrames;
+        setY(shaking ? (frame % 2 == 0 ? 8.0 : -8.0) * (shakeFrames + 1 - frame) / shakeFrames : 0.0);
     }
 
     /// The landing, then under the cover the ending's own scene, laid over the landing clip.
