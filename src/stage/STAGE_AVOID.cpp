@@ -144,7 +144,8 @@ private:
     /// A retry starts at the countdown, with the panel and the opening left out.
     void skipOpening() override
     {
-        MovieClipStert(countDown_start, right.hero);
+        MovieClipStert(countDown_start);
+        startHero(right, Arrival::inPlace);
         showGameDisplay();
     }
 
@@ -176,7 +177,8 @@ private:
             hide(hitArea_okBtn, pop_in);
             playSE("SE_NOTICE");
             isMoving = true;
-            MovieClipStert(pop_out, right.hero);
+            MovieClipStert(pop_out);
+            startHero(right, Arrival::inPlace);
             showGameDisplay();
             break;
         case leftLane:
@@ -190,15 +192,25 @@ private:
         }
     }
 
-    /// The hero's clip of the other lane takes over from its first frame, where he swings across.
     void changeLane(Lane& to)
     {
         hide(heroLane().hero);
         playSE("SE_NOTICE");
-        to.hero.gotoAndStop(1);
-        to.hero.clip("anim_sleep_" + std::string(&to == &right ? "right" : "left")).gotoAndPlay(1);
-        MovieClipStert(to.hero);
+        startHero(to, Arrival::fromOtherLane);
         isRight = &to == &right;
+    }
+
+    enum class Arrival { inPlace, fromOtherLane };
+
+    /// The hero's clip on a lane holds his swing across from the other lane, and then his fall there.
+    void startHero(Lane& lane, Arrival arrival)
+    {
+        Clip& motion = lane.hero.clip(&lane == &right ? "anim_sleep_right" : "anim_sleep_left");
+        if (arrival == Arrival::fromOtherLane)
+            motion.gotoAndPlay(1);
+        else
+            motion.gotoAndPlay("settled");
+        MovieClipStert(lane.hero);
     }
 
     void playStep() override
