@@ -254,6 +254,7 @@ private:
             hide(object);
             ++leafNum;
             countLeafText.setText(std::to_string(nolmaLeafNum - leafNum));
+            MovieClipFirstStert(countLeaf); // the counter swells as it counts down
             playSE("SE_KIRA");
             break;
         case koala:
