@@ -345,7 +345,8 @@ private:
     }
 
     /// The last ten seconds speed up to a top speed, with shorter gaps between spawns; the second before
-    /// them speeds up alone.
+    /// them, and only that second, speeds up alone. Once the top speed is reached it holds to the end: the
+    /// lone step is not taken again then, or the objects would race on to three times that speed.
     void rampUp()
     {
         if (restSec <= lastSeconds && speed < topSpeed) {
