@@ -31,10 +31,9 @@ TEST(StageTable, EveryFolderNamedLikeAStageIsThatOfARowOfTheTable)
     }
 }
 
-// A stage with a class has its folder, its layout and the walkthrough that clears it in random play. A stage
-// whose layout is drawn has its class: until then it goes back to the stage select (below), and once all 32
-// are drawn a lost or misnamed class fails here.
-TEST(StageTable, AStageWithAClassHasItsFolderAndOneWithALayoutHasItsClass)
+// Every stage of the table has its class, its folder, its layout and the walkthrough that clears it in random
+// play: a lost or misnamed class fails here. (A stage without one would go back to the stage select, below.)
+TEST(StageTable, EveryStageHasItsClassFolderLayoutAndClear)
 {
     RuntimeFixture assets;
     Library& library = assets.runtime.library();
@@ -42,7 +41,7 @@ TEST(StageTable, AStageWithAClassHasItsFolderAndOneWithALayoutHasItsClass)
         SCOPED_TRACE(row.folder());
         const std::string layout = "STAGE_" + row.tag;
         if (!row.hasClass()) {
-            EXPECT_FALSE(library.has(layout)) << "it has its layout but no src/stage/" << layout << ".cpp";
+            ADD_FAILURE() << "no src/stage/" << layout << ".cpp";
             continue;
         }
         EXPECT_TRUE(std::filesystem::is_directory(row.assets())) << "it has a class but no folder of assets";
