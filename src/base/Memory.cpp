@@ -1,5 +1,7 @@
 #include "base/Memory.h"
 
+#include "platform/PixelMemory.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -8,6 +10,7 @@ namespace sorabi {
 
 void returnFreedMemory()
 {
+    pixelMemory::releaseSpares();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

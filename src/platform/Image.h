@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/PixelMemory.h"
 
 #include <cstdint>
 #include <span>
@@ -40,7 +41,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Argb> pixels_;
+    std::vector<Argb, PixelAllocator<Argb>> pixels_;
 };
 
 } // namespace sorabi

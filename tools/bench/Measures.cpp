@@ -4,6 +4,7 @@
 
 #include "app/SceneController.h"
 #include "base/BaseSharedObject.h"
+#include "platform/PixelMemory.h"
 #include "playtest/Session.h"
 #include "playtest/Walkthrough.h"
 #include "progress/Tables.h"
@@ -42,7 +43,8 @@ Spread spreadOf(std::vector<double> times)
 double heapInUse()
 {
     const auto heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+    const auto pixels = pixelMemory::usage();
+    return double(heap.uordblks + heap.hblkhd + pixels.inUse + pixels.spare) / (1 << 20);
 }
 
 double plainCopy(Screen screen)

@@ -1,5 +1,7 @@
 #include "runtime/draw/Renderer.h"
 
+#include "platform/PixelMemory.h"
+
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -203,6 +205,8 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
     if (screen_.rect() != viewport || background_ != background) {
         screen_ = Image(viewport.width, viewport.height);
         cache_.setScreenArea(viewport.area());
+        // About what a busy frame lets go of and asks for again: the steps of zooms and the layers of fades.
+        pixelMemory::setSpareLimit(std::size_t(viewport.area()) * sizeof(Argb) * 3 / 2);
         background_ = background;
         changed = viewport;
     }
