@@ -81,6 +81,7 @@ private:
     Clip& swipeArea_handle = SetMovieClipEvent("swipeArea_handle", handleSlot);
     Clip& swipeArea_sleep = SetMovieClipEvent("swipeArea_sleep", hero);
     Clip& swipeArea_mixer = SetMovieClipEvent("swipeArea_mixer", mixerBowl);
+    Clip& dawn = SetMovieClip("dawn", shown); ///< The bedroom drawn where the stage rests before the opening.
 
     bool isMoving = false;      ///< A scene runs: the leaf's (until the arcade's opening ends), the handle's or the clear.
     bool isLeafMoved = false;   ///< The end of the leaf's scene has been acted on.
@@ -97,6 +98,7 @@ private:
     /// A retry rebuilds the phase of the stored checkpoint; no item is given back.
     void skipOpening() override
     {
+        hide(dawn);
         switch (pro.GameStepFlg) {
         case inArcade:
             setX(arcadeX);
@@ -124,6 +126,7 @@ private:
         readLabels(openingAnim);
         if (openingDue(openingAnim)) {
             setX(openingX);
+            hide(dawn);
             MovieClipStert(openingAnim, normal_koara);
         }
         if (openingAnim.currentLabel() == "SCREEN_MOVE")
