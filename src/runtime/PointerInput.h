@@ -18,6 +18,8 @@ public:
     void tickEnded();
 
     Point position() const { return position_; }
+    /// Pressed and not yet released, as far as the display tree has been told.
+    bool isDown() const { return isDown_; }
     DisplayObject& targetAt(Point screen) const;
     TextField* focusedField() const;
 

@@ -34,6 +34,11 @@ Point Runtime::pointer() const
 {
     return input_->position();
 }
+
+bool Runtime::isPointerDown() const
+{
+    return input_->isDown();
+}
 DisplayObject& Runtime::tapTargetAt(Point screen)
 {
     return input_->targetAt(screen);

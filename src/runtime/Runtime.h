@@ -42,6 +42,8 @@ public:
 
     /// Where the pointer is, in design units.
     Point pointer() const;
+    /// The pointer is held down: a press, or a drag under way.
+    bool isPointerDown() const;
     /// The object that a press at this place would reach.
     DisplayObject& tapTargetAt(Point screen);
 

@@ -54,6 +54,8 @@ private:
     Clip& rimocon_off = SetMovieClip("rimocon_off", shown);
     Clip& semi = SetMovieClip("semi", shown);
     Clip& tyoumiAnim = SetMovieClip("tyoumiAnim");
+    /// The three ingredients poured together on the counter, before the bar swaps them for the mixed coffee.
+    Clip& mixing = SetMovieClip("mixing");
     Clip& hitArea_milk = SetMovieClipEvent("hitArea_milk", milkCarton, hidden);
     Clip& hitArea_coffee = SetMovieClipEvent("hitArea_coffee", coffeeMug);
     Clip& hitArea_rimocon = SetMovieClipEvent("hitArea_rimocon", remote);
@@ -97,6 +99,8 @@ private:
 
     void AtariCheck(int key) override
     {
+        if (isMixing())
+            return;
         switch (key) {
         case shutTopDoor:
             openDoor(topDoor);
@@ -160,7 +164,12 @@ private:
         cicadaStep();
         if (beforeLast(tyoumiAnim))
             show(hitArea_sugar);
+        if (MovieClipEndCheck(mixing) && !getHaveItem(mixedCoffee))
+            combineItems(mixedCoffee, {milkItem, coffeeItem, sugarItem});
     }
+
+    /// From the moment the last ingredient is in hand until the mixed coffee is.
+    bool isMixing() const { return mixing.visible() && !getHaveItem(mixedCoffee); }
 
     void cicadaStep()
     {
@@ -187,16 +196,20 @@ private:
             stopSE(cicadaSong);
     }
 
-    void callBackItemGet(int) override
+    /// Once all three are in hand they are poured together before the player's eyes; the bar swaps them for
+    /// the mixed coffee when that is done, and the mug on the counter goes when its popup closes.
+    void callBackItemGet(int itemNo) override
     {
-        if (getHaveItem(milkItem) && getHaveItem(coffeeItem) && getHaveItem(sugarItem) &&
-            !getHaveItem(mixedCoffee))
-            combineItems(mixedCoffee, {milkItem, coffeeItem, sugarItem});
+        if (itemNo == mixedCoffee)
+            hide(mixing);
+        else if (getHaveItem(milkItem) && getHaveItem(coffeeItem) && getHaveItem(sugarItem) &&
+                 !getHaveItem(mixedCoffee) && !mixing.visible())
+            MovieClipStert(mixing);
     }
 
     bool dropCheck(const Drop& drop) override
     {
-        if (!drop.on(swipeArea_sleep))
+        if (!drop.on(swipeArea_sleep) || isMixing())
             return false;
         switch (drop.item) {
         case milkItem: // he sleeps right through to the first day of term

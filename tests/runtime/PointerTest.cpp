@@ -70,10 +70,14 @@ TEST(Pointer, EventsBubbleAndAReleaseWaitsForATick)
     heard.clear();
     scene.runtime.pointerDown({130, 100});
     scene.runtime.pointerMove({100, 100});
+    EXPECT_TRUE(scene.runtime.isPointerDown());
+    EXPECT_EQ(scene.runtime.pointer(), (Point{100, 100}));
     scene.runtime.pointerUp();
+    EXPECT_TRUE(scene.runtime.isPointerDown()) << "the release waits for the tick to have seen the press";
     scene.runtime.pointerMove({10, 10});
     scene.tick();
     EXPECT_EQ(heard, "P.R<") << "no click after moving to another part, and no roll-out inside the button";
+    EXPECT_FALSE(scene.runtime.isPointerDown());
 }
 
 TEST(Pointer, AHandlerMayDestroyTheTreeThatItIsIn)

@@ -8,6 +8,16 @@
 namespace sorabi {
 namespace {
 
+/// Where the finger presses, while it is held down: an item being dragged rides above it, and without it a
+/// reader of the sheet would see the item hang in the air.
+void drawFinger(Graphics& graphics, Image& picture, Point at, const Matrix& toPixels)
+{
+    static const std::string fingertip =
+        R"(<circle r="28" fill="#ffffff" fill-opacity=".5" stroke="#4a3630" stroke-opacity=".7" stroke-width="4"/>)"
+        R"(<circle r="7" fill="#4a3630" fill-opacity=".7"/>)";
+    graphics.svg(fingertip)->paint(picture, toPixels * Matrix::translation(at));
+}
+
 Image pictureOf(Runtime& runtime, const WalkthroughSheetOptions& options)
 {
     const Rect area = runtime.visibleArea();
@@ -17,6 +27,8 @@ Image pictureOf(Runtime& runtime, const WalkthroughSheetOptions& options)
     runtime.drawInto(picture, runtime.root(), toPixels);
     if (options.zones)
         drawZones(runtime.graphics(), picture, runtime.root(), toPixels);
+    if (runtime.isPointerDown())
+        drawFinger(runtime.graphics(), picture, runtime.pointer(), toPixels);
     return picture;
 }
 
