@@ -86,7 +86,15 @@ private:
     bool isIceGet = false;
     bool isMoving = false; ///< An action runs: every tap and drop waits for it.
 
-    void _start() override { fadeMng.emplace(clip("fade")); }
+    void _start() override
+    {
+        fadeMng.emplace(clip("fade"));
+        // The square waits under the title call, so that nothing else shows as it leaves.
+        if (!isRetry()) {
+            setX(squareX);
+            show(openingAnim, openingAnim_youki);
+        }
+    }
 
     void skipOpening() override
     {
