@@ -145,7 +145,8 @@ private:
             return;
         switch (key) {
         case carDoor:
-            hide(hitArea_door, openingAnim_next, door, kanransya);
+            // The after-scene draws the keeper again, looking up at him in fright.
+            hide(hitArea_door, openingAnim_next, door, kanransya, normal_staff, staffAnim);
             hideBubbles();
             playSE("SE_NOTICE");
             beginBadEnding(openedTheDoor, bad1Anim).fadesTo(bad1Anim_after).endsBeforeLast(5);
