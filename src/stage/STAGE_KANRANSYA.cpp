@@ -86,7 +86,15 @@ private:
     bool isIceGet = false;
     bool isMoving = false; ///< An action runs: every tap and drop waits for it.
 
-    void _start() override { fadeMng.emplace(clip("fade")); }
+    void _start() override
+    {
+        fadeMng.emplace(clip("fade"));
+        // The square waits under the title call, so that nothing else shows as it leaves.
+        if (!isRetry()) {
+            setX(squareX);
+            show(openingAnim, openingAnim_youki);
+        }
+    }
 
     void skipOpening() override
     {
@@ -137,7 +145,8 @@ private:
             return;
         switch (key) {
         case carDoor:
-            hide(hitArea_door, openingAnim_next, door, kanransya);
+            // The after-scene draws the keeper again, looking up at him in fright.
+            hide(hitArea_door, openingAnim_next, door, kanransya, normal_staff, staffAnim);
             hideBubbles();
             playSE("SE_NOTICE");
             beginBadEnding(openedTheDoor, bad1Anim).fadesTo(bad1Anim_after).endsBeforeLast(5);
