@@ -86,15 +86,7 @@ private:
     bool isIceGet = false;
     bool isMoving = false; ///< An action runs: every tap and drop waits for it.
 
-    void _start() override
-    {
-        fadeMng.emplace(clip("fade"));
-        // The square waits under the title call, so that nothing else shows as it leaves.
-        if (!isRetry()) {
-            setX(squareX);
-            show(openingAnim, openingAnim_youki);
-        }
-    }
+    void _start() override { fadeMng.emplace(clip("fade")); }
 
     void skipOpening() override
     {
