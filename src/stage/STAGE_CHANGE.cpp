@@ -260,7 +260,7 @@ private:
             playSE("SE_SLIDEDOOR");
             break;
         case doctorTap: // a plush that talks is a marvel to be studied
-            hide(hitArea_doctor, doctor, openingAnim_hospital);
+            hide(hitArea_doctor, doctor, openingAnim_hospital, mob.child("nag"));
             isMoving = true;
             playSE("SE_NOTICE");
             beginBadEnding(research, bad3Anim).endsBeforeLast(1);
