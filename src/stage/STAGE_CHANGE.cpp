@@ -129,6 +129,18 @@ private:
         fadeMng.emplace(clip("fade"));
     }
 
+    /// The cover says where it takes us: the accident's ambulance, home, the park or the hospital.
+    enum class Destination { Ambulance = 1, Home, Park, Hospital };
+
+    void coverTo(Destination destination)
+    {
+        Clip& cover = clip("fade");
+        for (const char* caption : {"cap0", "cap1", "cap2"})
+            if (Clip* words = cover.child(caption).asClip())
+                words->gotoAndStop(static_cast<int>(destination));
+        fadeMng->fadeStart();
+    }
+
     /// A retry resumes at the start of the area last reached, with its opening run to its end.
     void skipOpening() override
     {
@@ -172,7 +184,7 @@ private:
         }
         if (!isOpMoved_normal) {
             if (beforeLast(openingAnim))
-                fadeMng->fadeStart();
+                coverTo(Destination::Ambulance);
             if (fadeIs(FADE_MODE_UP) && fadeMng->isFadeAlpha && !isFadeAlpha) {
                 isFadeAlpha = true;
                 fadeMng->isFadeAlpha = false;
@@ -186,7 +198,7 @@ private:
                 MovieClipStert(openingAnim_next);
             if (beforeLast(openingAnim_next)) {
                 isOpMoved_normal = true;
-                fadeMng->fadeStart();
+                coverTo(Destination::Home);
             }
             return;
         }
@@ -248,7 +260,7 @@ private:
             playSE("SE_SLIDEDOOR");
             break;
         case doctorTap: // a plush that talks is a marvel to be studied
-            hide(hitArea_doctor, doctor, openingAnim_hospital);
+            hide(hitArea_doctor, doctor, openingAnim_hospital, mob.child("nag"));
             isMoving = true;
             playSE("SE_NOTICE");
             beginBadEnding(research, bad3Anim).endsBeforeLast(1);
@@ -277,7 +289,7 @@ private:
     {
         if (!isCatMoved && MovieClipEndCheck(catAnim)) {
             isCatMoved = true;
-            fadeMng->fadeStart();
+            coverTo(Destination::Park);
         }
         if (!isOpMoved_park && isCatMoved)
             arrive(isOpMoved_park, parkX, park, openingAnim_park, &openingAnim_park_youki);
@@ -300,7 +312,7 @@ private:
         }
         if (!isYoukiMoved && MovieClipEndCheck(youkiAnim)) {
             isYoukiMoved = true;
-            fadeMng->fadeStart();
+            coverTo(Destination::Hospital);
         }
         if (!isOpMoved_hospital && isYoukiMoved)
             arrive(isOpMoved_hospital, hospitalX, hospital, openingAnim_hospital);
