@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -47,6 +49,39 @@ TEST(StageTable, EveryStageHasItsClassFolderLayoutAndClear)
         EXPECT_TRUE(std::filesystem::is_directory(row.assets())) << "it has a class but no folder of assets";
         EXPECT_TRUE(library.has(layout));
         EXPECT_TRUE(std::filesystem::is_regular_file(row.clearing())) << "nothing clears it in random play";
+    }
+}
+
+// What the select screen, the sticker book and the title call ask the library for, by name: a missing one
+// shows the placeholder in its place. The last two stages show a second pair of photos once they are cleared.
+TEST(StageTable, EveryStageHasThePicturesTheScreensAskFor)
+{
+    std::map<std::string, int> stickers;
+    std::ifstream rows(sourceDir / "assets/textfile/StickerData.txt");
+    std::string line;
+    std::getline(rows, line); // the heading
+    while (std::getline(rows, line)) {
+        const auto tab = line.find('\t');
+        if (tab != std::string::npos)
+            ++stickers[line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1)];
+    }
+    RuntimeFixture assets;
+    Library& library = assets.runtime.library();
+    const int stageCount = int(test::stageTable().size());
+    for (const test::StageRow& row : test::stageTable()) {
+        SCOPED_TRACE(row.folder());
+        std::vector<std::string> names{"STAGE_GREY_BMP_" + row.tag, "TITLE_BMP_" + row.tag,
+                                       "TITLE_BMP_" + row.tag + "_1", "TITLE_BMP_" + row.tag + "_2"};
+        const int photos = row.no >= stageCount - 1 ? 4 : 2;
+        for (int photo = 1; photo <= photos; ++photo)
+            names.push_back(fmt::format("STAGE_BMP_{}{}", row.tag, photo));
+        EXPECT_GT(stickers[row.tag], 0);
+        for (int sticker = 1; sticker <= stickers[row.tag]; ++sticker) {
+            names.push_back(fmt::format("{}_STICKER_{}", row.tag, sticker));
+            names.push_back(fmt::format("{}_STICKER_{}_DOT", row.tag, sticker));
+        }
+        for (const std::string& name : names)
+            EXPECT_TRUE(library.has(name)) << name;
     }
 }
 
