@@ -1,8 +1,8 @@
 // Asleep on the way down: the hero has rolled off his cloud and falls through the sky, still sleeping. For
-// thirty seconds leaves, koalas and two friends float up past him on two lanes; the player taps a side to move
-// him across, to catch every one of the ten eucalyptus leaves and to keep clear of everything else. A koala or
-// a friend ends the fall at once; with all ten leaves he lands and has his breakfast, with fewer he lands
-// hungry.
+// thirty seconds leaves, koalas and two friends float up past him on two lanes; the player taps a side to
+// move him across, to catch every one of the ten eucalyptus leaves and to keep clear of everything else. A
+// koala or a friend ends the fall at once; with all ten leaves he lands and has his breakfast, with fewer he
+// lands hungry.
 //
 // There is no puzzle and no item: the stage is a real-time game with its own clock, counted down in seconds
 // left, and its own lane zones in place of the play scene's move buttons.

@@ -1,7 +1,7 @@
-// The bonus stage, in the hero's dream. In a gallery the sculpture holds a leaf that belongs in the leaf-shaped
-// gap of a painting; set there, the painting lets the hero through to a dream arcade, whose crane game lacks its
-// handle, which hangs on the gallery's fence. Won with it, a plush bounces off to a dream kitchen, where the
-// hero meets a koala plush and a big mixer.
+// The bonus stage, in the hero's dream. In a gallery the sculpture holds a leaf that belongs in the
+// leaf-shaped gap of a painting; set there, the painting lets the hero through to a dream arcade, whose crane
+// game lacks its handle, which hangs on the gallery's fence. Won with it, a plush bounces off to a dream
+// kitchen, where the hero meets a koala plush and a big mixer.
 //
 // The stage is wider than the screen and jumps itself between three areas: the gallery (x 760), the arcade
 // (x -120) and the kitchen (x -760). Two doors join the gallery and the arcade; the kitchen has none, so that
@@ -83,7 +83,8 @@ private:
     Clip& swipeArea_mixer = SetMovieClipEvent("swipeArea_mixer", mixerBowl);
     Clip& dawn = SetMovieClip("dawn", shown); ///< The bedroom drawn where the stage rests before the opening.
 
-    bool isMoving = false;      ///< A scene runs: the leaf's (until the arcade's opening ends), the handle's or the clear.
+    bool isMoving =
+        false; ///< A scene runs: the leaf's (until the arcade's opening ends), the handle's or the clear.
     bool isLeafMoved = false;   ///< The end of the leaf's scene has been acted on.
     bool isOp2Moved = false;    ///< The end of the arcade's opening has been acted on.
     bool isHandleMoved = false; ///< The end of the handle's scene has been acted on.
@@ -279,17 +280,58 @@ private:
     void soundControl(std::string_view label) override
     {
         static constexpr std::array<std::string_view, 52> heard{
-            "SE_BUTTON",        "SE_CLEAR",          "SE_STOP",         "SE_NOTICE",       "SE_SASA",
-            "SE_SLEEP",         "SE_SHOGERU",        "SE_PYUI",         "SE_PYOI_SMALL",   "SE_PI",
-            "SE_PA",            "SE_PA_BIG",         "SE_PYUN",         "SE_PUYON_SMALL",  "SE_PUNIN",
-            "SE_PETA",          "SE_PON",            "SE_SUSPRICIOUS",  "SE_SURPRISE",     "SE_ODOROKU",
-            "SE_DOKIN",         "SE_DOSA",           "SE_DOKA_SMALL",   "SE_DOOR_OPEN",    "SE_DOTAN",
-            "SE_KATAKATA",      "SE_KIRA",           "SE_KIRA2",        "SE_KIRAKIRA",     "SE_KEMURI",
-            "SE_SIREN",         "SE_MIX",            "SE_COFFEEMAKER",  "SE_CRANE",        "SE_BASA_S2",
-            "SE_WARA",          "SE_WALK",           "SE_MANUKE",       "SE_GAN",          "SE_GASI",
-            "SE_ZA",            "SE_HO",             "SE_HIKARU1_SMALL", "SE_HIKARU3_SMALL", "SE_HYOI_SMALL",
-            "SE_HYOI_R_SMALL",  "SE_HARETU",         "SE_HATENA",       "SE_HAPPY",        "STOP_SE_SLEEP",
-            "STOP_SE_COFFEEMAKER", "STOP_SE_WALK",
+            "SE_BUTTON",
+            "SE_CLEAR",
+            "SE_STOP",
+            "SE_NOTICE",
+            "SE_SASA",
+            "SE_SLEEP",
+            "SE_SHOGERU",
+            "SE_PYUI",
+            "SE_PYOI_SMALL",
+            "SE_PI",
+            "SE_PA",
+            "SE_PA_BIG",
+            "SE_PYUN",
+            "SE_PUYON_SMALL",
+            "SE_PUNIN",
+            "SE_PETA",
+            "SE_PON",
+            "SE_SUSPRICIOUS",
+            "SE_SURPRISE",
+            "SE_ODOROKU",
+            "SE_DOKIN",
+            "SE_DOSA",
+            "SE_DOKA_SMALL",
+            "SE_DOOR_OPEN",
+            "SE_DOTAN",
+            "SE_KATAKATA",
+            "SE_KIRA",
+            "SE_KIRA2",
+            "SE_KIRAKIRA",
+            "SE_KEMURI",
+            "SE_SIREN",
+            "SE_MIX",
+            "SE_COFFEEMAKER",
+            "SE_CRANE",
+            "SE_BASA_S2",
+            "SE_WARA",
+            "SE_WALK",
+            "SE_MANUKE",
+            "SE_GAN",
+            "SE_GASI",
+            "SE_ZA",
+            "SE_HO",
+            "SE_HIKARU1_SMALL",
+            "SE_HIKARU3_SMALL",
+            "SE_HYOI_SMALL",
+            "SE_HYOI_R_SMALL",
+            "SE_HARETU",
+            "SE_HATENA",
+            "SE_HAPPY",
+            "STOP_SE_SLEEP",
+            "STOP_SE_COFFEEMAKER",
+            "STOP_SE_WALK",
         };
         if (std::ranges::find(heard, label) != heard.end())
             STAGE_BASE::soundControl(label);

@@ -1,7 +1,7 @@
 // A phantom thief in the museum at night. The hero keeps watch, half asleep, in the hall of paintings (x 0):
 // the girl in a painting has lost her pearl earring, and once she has it back she sends him on to the jewel
-// room (x -640), where the thief lurks behind the jewel case. There a koala in a painting is starving: feed it
-// the bamboo leaves from the painting beside it, and it climbs out and holds on to the thief.
+// room (x -640), where the thief lurks behind the jewel case. There a koala in a painting is starving: feed
+// it the bamboo leaves from the painting beside it, and it climbs out and holds on to the thief.
 //
 // The stage scrolls itself when the hero has gone through: the play scene has no move buttons for it. Once he
 // is through, a retry starts in the jewel room.
@@ -16,7 +16,16 @@ public:
     using STAGE_BASE::STAGE_BASE;
 
 private:
-    enum Tap { thief = 1, vase, koala, leafPicture, sculpture, pearlEarring, pearlGirlAsDropZone, koalaAsDropZone };
+    enum Tap {
+        thief = 1,
+        vase,
+        koala,
+        leafPicture,
+        sculpture,
+        pearlEarring,
+        pearlGirlAsDropZone,
+        koalaAsDropZone
+    };
     enum Item { pearlItem = 1, bambooLeaves };
     enum Bad { flooded = 1, gotAway, brokenVase };
     enum Checkpoint { throughTheHall = 1 };
@@ -56,7 +65,8 @@ private:
     bool isPearlMoved = false; ///< The pearl's scene has ended, with him in the jewel room.
     bool isKoaraMoved = false; ///< The koala's answer has been put away.
 
-    /// Past the checkpoint he stands in the jewel room as the pearl's scene leaves him; before it, in the hall.
+    /// Past the checkpoint he stands in the jewel room as the pearl's scene leaves him; before it, in the
+    /// hall.
     void skipOpening() override
     {
         MovieClipStert(normal_koara, normal_thief, pearl, tubo, jewelryCorner_front, jewelryCorner_back);
@@ -72,8 +82,8 @@ private:
 
     void openingStep() override
     {
-        if (playOpening(openingAnim, normal_pearlGirl, normal_koara, normal_thief, pearl, tubo, jewelryCorner_front,
-                        jewelryCorner_back))
+        if (playOpening(openingAnim, normal_pearlGirl, normal_koara, normal_thief, pearl, tubo,
+                        jewelryCorner_front, jewelryCorner_back))
             beginPlay();
     }
 

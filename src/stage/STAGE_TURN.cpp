@@ -145,7 +145,8 @@ private:
                 .endsBeforeLast(12);
             break;
         case dirtyDress:
-            hide(hitArea_dress, openingAnim_next, dress_dirty, dust, rightCurtain, leftCurtain, normal_teacher);
+            hide(hitArea_dress, openingAnim_next, dress_dirty, dust, rightCurtain, leftCurtain,
+                 normal_teacher);
             beginBadEnding(dustedDress, bad2Anim)
                 .fadesTo(isTeacherMoved ? bad2Anim_after : bad2Anim_after2)
                 .endsBeforeLast(12);
@@ -266,16 +267,18 @@ private:
     void soundControl(std::string_view label) override
     {
         static constexpr std::array<std::string_view, 48> heard{
-            "SE_BUTTON",        "SE_CLEAR",      "SE_STOP",        "SE_NOTICE",        "SE_SASA",
-            "SE_SLEEP",         "SE_SHOGERU",    "SE_PYUI",        "SE_GAN",           "SE_GASI",
-            "SE_GTYAGATYA",     "SE_GHOST",      "SE_SURPRISE",    "SE_BASA_S",        "SE_BASA_S2",
-            "SE_KIRA",          "SE_KIRAKIRA",   "SE_KYORO",       "SE_KUSUGURU",      "SE_WARA",
-            "SE_CURTAIN",       "SE_DOTAN",      "SE_DOKIN",       "SE_DOSA",          "SE_DOOR_OPEN",
-            "SE_DOOR_CLOSE",    "SE_BRUSHING",   "SE_BUZZER",      "SE_IBIKI",         "SE_ZAWAZAWA",
-            "SE_NIGAI",         "SE_NYU1",       "SE_TAORERU_SMALL", "SE_MANUKE",      "SE_MANUKE5",
-            "SE_LUG",           "SE_WALK_CARRY", "SE_PI",          "SE_PUNIN",         "SE_PIKON",
-            "SE_PUYON_SMALL",   "SE_PAKA",       "SE_HYOI_R_SMALL", "SE_HARETU",       "SE_HAPPY",
-            "STOP_SE_SLEEP",    "STOP_SE_ZAWAZAWA", "STOP_SE_WALK_CARRY",
+            "SE_BUTTON",        "SE_CLEAR",      "SE_STOP",          "SE_NOTICE",
+            "SE_SASA",          "SE_SLEEP",      "SE_SHOGERU",       "SE_PYUI",
+            "SE_GAN",           "SE_GASI",       "SE_GTYAGATYA",     "SE_GHOST",
+            "SE_SURPRISE",      "SE_BASA_S",     "SE_BASA_S2",       "SE_KIRA",
+            "SE_KIRAKIRA",      "SE_KYORO",      "SE_KUSUGURU",      "SE_WARA",
+            "SE_CURTAIN",       "SE_DOTAN",      "SE_DOKIN",         "SE_DOSA",
+            "SE_DOOR_OPEN",     "SE_DOOR_CLOSE", "SE_BRUSHING",      "SE_BUZZER",
+            "SE_IBIKI",         "SE_ZAWAZAWA",   "SE_NIGAI",         "SE_NYU1",
+            "SE_TAORERU_SMALL", "SE_MANUKE",     "SE_MANUKE5",       "SE_LUG",
+            "SE_WALK_CARRY",    "SE_PI",         "SE_PUNIN",         "SE_PIKON",
+            "SE_PUYON_SMALL",   "SE_PAKA",       "SE_HYOI_R_SMALL",  "SE_HARETU",
+            "SE_HAPPY",         "STOP_SE_SLEEP", "STOP_SE_ZAWAZAWA", "STOP_SE_WALK_CARRY",
         };
         if (std::ranges::find(heard, label) != heard.end())
             STAGE_BASE::soundControl(label);

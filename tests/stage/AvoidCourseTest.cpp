@@ -27,10 +27,9 @@ TEST(AvoidCourse, ObjectsComeUpOnTheirTicksAndTheLastTenSecondsSpeedUpToAboutTwe
                 "until not shown stage.countDown_start within 100"});
     // From here on, game tick 0: the countdown has just ended. The lane changes of a game that dodges
     // everything, as presses on the lane zones before the tick.
-    const std::map<int, std::string> laneTaps{{60, "160 560"},  {150, "480 560"}, {212, "160 560"},
-                                              {330, "480 560"}, {495, "160 560"}, {544, "480 560"},
-                                              {575, "160 560"}, {612, "480 560"}, {648, "160 560"},
-                                              {686, "480 560"}};
+    const std::map<int, std::string> laneTaps{
+        {60, "160 560"},  {150, "480 560"}, {212, "160 560"}, {330, "480 560"}, {495, "160 560"},
+        {544, "480 560"}, {575, "160 560"}, {612, "480 560"}, {648, "160 560"}, {686, "480 560"}};
     std::vector<Watched> objects;
     for (const char* lane : {"objectRight", "objectLeft"})
         for (int n = 1; n <= 14; ++n)
@@ -73,10 +72,10 @@ TEST(AvoidCourse, ObjectsComeUpOnTheirTicksAndTheLastTenSecondsSpeedUpToAboutTwe
 
     // The speed of a tick is the one left by the clock of the tick before.
     EXPECT_NEAR(rise.at(400), 7.0, 0.01);
-    EXPECT_NEAR(rise.at(457), 7.0, 0.01);    // the second at 11 speeds up alone,
-    EXPECT_NEAR(rise.at(481), 11.8, 0.01);   // 24 steps of 0.2 up to the warning at 10,
-    EXPECT_NEAR(rise.at(528), 21.2, 0.01);   // then 47 more, as summed in double precision,
-    EXPECT_NEAR(rise.at(715), 21.2, 0.01);   // and no more to the end of the game.
+    EXPECT_NEAR(rise.at(457), 7.0, 0.01);  // the second at 11 speeds up alone,
+    EXPECT_NEAR(rise.at(481), 11.8, 0.01); // 24 steps of 0.2 up to the warning at 10,
+    EXPECT_NEAR(rise.at(528), 21.2, 0.01); // then 47 more, as summed in double precision,
+    EXPECT_NEAR(rise.at(715), 21.2, 0.01); // and no more to the end of the game.
     double fastest = 0;
     for (const auto& [tick, distance] : rise)
         fastest = std::max(fastest, distance);
