@@ -12,7 +12,7 @@ namespace sorabi {
 namespace pixelMemory {
 
 /// Smaller blocks come from the heap.
-constexpr std::size_t mappedFrom = 64 * 1024;
+constexpr std::size_t mappedFrom = 16 * 1024;
 
 void* take(std::size_t bytes);
 void give(void* block, std::size_t bytes) noexcept;
