@@ -82,6 +82,8 @@ private:
     Clip& swipeArea_sleep = SetMovieClipEvent("swipeArea_sleep", hero);
     Clip& swipeArea_mixer = SetMovieClipEvent("swipeArea_mixer", mixerBowl);
     Clip& dawn = SetMovieClip("dawn", shown); ///< The bedroom drawn where the stage rests before the opening.
+    Clip& galleryWipe = SetMovieClip("galleryWipe"); ///< The door's light, as a door jump arrives in the gallery.
+    Clip& arcadeWipe = SetMovieClip("arcadeWipe");   ///< The same in the arcade.
 
     bool isMoving =
         false; ///< A scene runs: the leaf's (until the arcade's opening ends), the handle's or the clear.
@@ -185,6 +187,7 @@ private:
             return;
         playSE("SE_BUTTON");
         setX(area == gallery ? galleryX : arcadeX);
+        MovieClipFirstStert(area == gallery ? galleryWipe : arcadeWipe);
     }
 
     void playStep() override
