@@ -40,7 +40,7 @@ private:
     static constexpr std::string_view warning = "SE_TIMER_FAST";
     /// Heights between which a rising object fades in out of the haze below the sky, and out again under the
     /// clock, so that it never shows cut off at the banner's or the counters' edge.
-    static constexpr double hazeBottom = 1090, clearBottom = 950, clearTop = 300, hazeTop = 160;
+    static constexpr double hazeBottom = 1060, clearBottom = 900, clearTop = 300, hazeTop = 160;
 
     // What each lane brings up at each spawn; entry 0 is never read.
     static constexpr std::array<int, 15> objectDirArr_right{0, 0, 1, 0, 2, 1, 1, 0, 0, 4, 1, 2, 1, 3, 1};
