@@ -11,6 +11,7 @@
 #include "play/STAGE_BASE.h"
 #include "runtime/TextField.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -37,6 +38,9 @@ private:
     /// Above this an object has left the screen; it is hidden and stops.
     static constexpr double topY = -260;
     static constexpr std::string_view warning = "SE_TIMER_FAST";
+    /// Heights between which a rising object fades in out of the haze below the sky, and out again under the
+    /// clock, so that it never shows cut off at the banner's or the counters' edge.
+    static constexpr double hazeBottom = 1060, clearBottom = 900, clearTop = 300, hazeTop = 160;
 
     // What each lane brings up at each spawn; entry 0 is never read.
     static constexpr std::array<int, 15> objectDirArr_right{0, 0, 1, 0, 2, 1, 1, 0, 0, 4, 1, 2, 1, 3, 1};
@@ -243,6 +247,7 @@ private:
             object.setY(object.y() - speed);
         else
             hide(object);
+        object.setAlpha(edgeAlpha(object.y()));
         if (isGameFinish || &lane != &heroLane())
             return;
         const double y = object.y();
@@ -286,6 +291,15 @@ private:
             beginBadEnding(friendHit);
             break;
         }
+    }
+
+    static double edgeAlpha(double y)
+    {
+        if (y > clearBottom)
+            return std::clamp((hazeBottom - y) / (hazeBottom - clearBottom), 0.0, 1.0);
+        if (y < clearTop)
+            return std::clamp((y - hazeTop) / (clearTop - hazeTop), 0.0, 1.0);
+        return 1;
     }
 
     /// What every strike does before its own clips start. The rest of the tick's pass still runs.
@@ -372,6 +386,7 @@ private:
         Clip& object = *lane.objects[lane.spawned++];
         show(object);
         object.gotoAndStop(kind);
+        object.setAlpha(edgeAlpha(object.y()));
     }
 
     void updateTimer()

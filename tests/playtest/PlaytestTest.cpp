@@ -1,6 +1,7 @@
 #include "support/GameFixture.h"
 
 #include "host/TemporaryFolder.h"
+#include "playtest/Inspect.h"
 
 #include <fstream>
 
@@ -66,6 +67,16 @@ TEST_F(Playtest, APressPointAvoidsWhatCoversTheObject)
     cover.setPosition({});
     cover.setScale(100);
     EXPECT_THROW(run("tap stage.atari_slp"), Failure);
+}
+
+TEST_F(Playtest, FindGivesAnObjectsPlaceApartFromWhatItsArtDoes)
+{
+    run("play 1");
+    DisplayObject* zone = playtest::resolve(main(), "stage.atari_slp");
+    ASSERT_NE(zone, nullptr);
+    zone->setPosition({123, 456});
+    zone->setScale(2);
+    EXPECT_EQ(run("find stage.atari_slp at")["at"], json::array({123, 456}));
 }
 
 TEST_F(Playtest, TheSelectScreenIsPagedAndAStageChosenByTaps)

@@ -48,8 +48,9 @@ TEST(AvoidCourse, ObjectsComeUpOnTheirTicksAndTheLastTenSecondsSpeedUpToAboutTwe
             game.tick();
         }
         for (Watched& object : objects) {
-            const nlohmann::json found = game.run("find " + object.path + " shown bounds");
-            const double y = found["bounds"][1].get<double>();
+            // Its place, not its drawing, which sways as it rises.
+            const nlohmann::json found = game.run("find " + object.path + " shown at");
+            const double y = found["at"][1].get<double>();
             // A caught leaf leaps to the top as it is hidden; that is no rise.
             if (&object == newest && object.spawnTick < tick && found["shown"] == true)
                 rise[tick] = object.lastY - y;

@@ -195,6 +195,7 @@ json describeObject(Runtime& runtime, DisplayObject* object, const std::vector<s
                    {"label", clip && !clip->currentLabel().empty() ? json(clip->currentLabel()) : json()},
                    {"playing", clip && clip->isPlaying()},
                    {"text", textOf(*object)},
+                   {"at", {object->x(), object->y()}},
                    {"bounds", {bounds.x, bounds.y, bounds.width, bounds.height}}};
     const auto asked = [&](std::string_view field) {
         return fields.empty() || std::ranges::count(fields, field);
