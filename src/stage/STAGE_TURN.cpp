@@ -90,14 +90,13 @@ private:
     }
 
     /// The hall fills up before the curtain; under the cover the view goes backstage, where the hero dozes.
-    /// The title call already lies over the hall, so that the room it uncovers is the one the opening plays in.
     void openingStep() override
     {
         readLabels(openingAnim, openingAnim_next);
-        if (openingAnim.currentFrame() == 1)
+        if (openingDue(openingAnim)) {
             setX(hallView);
-        if (openingDue(openingAnim))
             MovieClipStert(openingAnim, normal_teacher);
+        }
         if (beforeLast(openingAnim)) {
             stopSE("SE_ZAWAZAWA");
             fadeMng->fadeStart();
