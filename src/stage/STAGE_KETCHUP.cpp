@@ -126,7 +126,7 @@ private:
             break;
         case hotSauce: // as red as ketchup, to eyes half shut
             hide(hitArea_deathSauce, normal_sleep_right, deathSauce);
-            goHome();
+            goHome("to_home_hot");
             beginBadEnding(tooHot, bad2Anim).fadesTo(bad2Anim_after).endsBeforeLast(1);
             break;
         case ketchupBottle: // he climbs the boxes for it
@@ -183,15 +183,16 @@ private:
     {
         hide(swipeArea_cardboard, hitArea_scissors, normal_sleep_right);
         playSE("SE_PYUI");
-        goHome();
+        goHome("to_home");
         beginClear(clearAnim).fadesTo(clearAnim_after).endsBeforeLast(1);
     }
 
-    /// The cover that takes him home says so; his supper waits on the first tile.
-    void goHome()
+    /// The cover that takes him home says so, and shows the bottle he carries; his supper waits on the
+    /// first tile.
+    void goHome(const char* withTheBottle)
     {
         fade.child("to_shop").hide();
-        fade.child("to_home").show();
+        fade.child(withTheBottle).show();
     }
 
     /// Home is drawn on the first tile, and the cover takes the stage there from wherever the ending began.
