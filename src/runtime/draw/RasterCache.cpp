@@ -53,19 +53,23 @@ bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect
 {
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     seenNow_.push_back(view);
-    return visit(art, view, area, visitor);
+    return visit(art, view, area, Use::drawing, visitor);
 }
 
 void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area)
 {
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     if (!isBeingZoomed(view))
-        visit(art, view, area, [](const Raster&) {});
+        visit(art, view, area, Use::preparing, [](const Raster&) {});
 }
 
-bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& area,
+bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
                         const std::function<void(const Raster&)>& visitor)
 {
+    const auto visitIfMade = [&](const Raster* raster) {
+        if (raster)
+            visitor(*raster);
+    };
     const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
         // A raster of each step of a zoom would push out the rasters that are used again, so it is kept for
@@ -76,7 +80,7 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
         else if (isBeingZoomed(view) && !index_.contains(key) && passed_.insert(key).second)
             visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
         else
-            visitor(raster(art, view, whole, whole));
+            visitIfMade(raster(art, view, whole, whole, use));
         return true;
     }
 
@@ -86,29 +90,54 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     const PixelRect wanted = area.intersected(whole);
     for (int top = wanted.y - (wanted.y - whole.y) % side; top < wanted.bottom(); top += side)
         for (int left = wanted.x - (wanted.x - whole.x) % side; left < wanted.right(); left += side)
-            visitor(raster(art, view, PixelRect{left, top, side, side}.intersected(whole), whole));
+            visitIfMade(raster(art, view, PixelRect{left, top, side, side}.intersected(whole), whole, use));
     return true;
 }
 
-const Raster& RasterCache::raster(const ArtPtr& art, const View& view, const PixelRect& place,
-                                  const PixelRect& whole)
+const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const PixelRect& place,
+                                  const PixelRect& whole, Use use)
 {
     const Key key{view, place.x, place.y};
     if (const auto found = index_.find(key); found != index_.end()) {
         if (!found->second->art.expired()) {
             entries_.splice(entries_.begin(), entries_, found->second);
-            return entries_.front().raster;
+            Entry& entry = entries_.front();
+            if (use == Use::drawing)
+                entry.drawnIn = frame_;
+            entry.prepared = use == Use::preparing;
+            return &entry.raster;
         }
         evict(found->second); // new art at a dead one's address
     }
-    while (usedArea_ + place.area() > budgetInScreens * screenArea_)
+    if (const auto passing = passing_.find(key); passing != passing_.end())
+        return &passing->second;
+
+    // The least recently used goes first, but never one that this frame has drawn, or the frame that is to
+    // come, which `prepare` readies: a scene that wants a little more than the budget would otherwise push out
+    // each raster just before it is wanted again, and paint them all in every frame.
+    while (usedArea_ + place.area() > budgetInScreens * screenArea_ && !entries_.empty() &&
+           mayGo(entries_.back(), use))
         evict(std::prev(entries_.end()));
+    if (usedArea_ + place.area() > budgetInScreens * screenArea_) {
+        if (use == Use::preparing)
+            return nullptr;
+        return &passing_.emplace(key, paint(*art, view, place, whole)).first->second;
+    }
 
     Raster raster = paint(*art, view, place, whole);
     usedArea_ += weight(raster);
-    entries_.push_front({key, art, std::move(raster)});
+    entries_.push_front({key, art, std::move(raster), use == Use::drawing ? frame_ : -1,
+                         use == Use::preparing});
     index_[key] = entries_.begin();
-    return entries_.front().raster;
+    return &entries_.front().raster;
+}
+
+bool RasterCache::mayGo(const Entry& entry, Use use) const
+{
+    // `prepare` runs once a frame has been drawn and ended.
+    if (use == Use::preparing)
+        return entry.drawnIn < frame_ - 1 && !entry.prepared;
+    return entry.drawnIn < frame_;
 }
 
 Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole)
@@ -123,6 +152,7 @@ Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& pla
 
 void RasterCache::endFrame()
 {
+    ++frame_;
     passing_.clear();
     if (passed_.size() > mostPassed)
         passed_.clear();
