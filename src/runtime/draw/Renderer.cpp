@@ -25,8 +25,12 @@ struct Sheet {
 
 class Painter {
 public:
-    Painter(Graphics& graphics, RasterCache* cache, std::deque<Image>& sheets)
-        : graphics_(graphics), cache_(cache), sheets_(sheets)
+    using FadedLayers = std::vector<Renderer::FadedLayer>;
+
+    /// Faded layers are kept in `faded`, up to `mostFadedArea` pixels in all.
+    Painter(Graphics& graphics, RasterCache* cache, std::deque<Image>& sheets, FadedLayers* faded = nullptr,
+            long mostFadedArea = 0)
+        : graphics_(graphics), cache_(cache), sheets_(sheets), faded_(faded), mostFadedArea_(mostFadedArea)
     {
     }
 
@@ -151,6 +155,13 @@ private:
 
     void paintLayer(Sheet sheet, const PixelRect& area, const DrawItem& head, Items contents)
     {
+        const bool fading = faded_ && head.alpha < 1;
+        if (fading) {
+            if (Renderer::FadedLayer* kept = keptLayer(area, head, contents)) {
+                kept->used = true;
+                return put(sheet, area, {kept->pixels, area.x, area.y}, head.alpha, Blend::over);
+            }
+        }
         const Lease lease(*this, area);
         Image& pixels = lease.pixels;
         const Sheet layer{pixels, area.x, area.y};
@@ -163,6 +174,29 @@ private:
         if (!head.color.isIdentity())
             head.color.apply(pixels);
         put(sheet, area, layer, head.alpha, Blend::over);
+        if (fading && fadedArea() + area.area() <= mostFadedArea_) {
+            faded_->push_back({head, DrawList(contents.begin(), contents.end()), area});
+            std::swap(faded_->back().pixels, pixels);
+        }
+    }
+
+    Renderer::FadedLayer* keptLayer(const PixelRect& area, const DrawItem& head, Items contents)
+    {
+        const auto same = [&](const Renderer::FadedLayer& kept) {
+            return kept.area == area && kept.head.art == head.art && kept.head.matrix == head.matrix &&
+                   kept.head.color == head.color && kept.head.slantedCrop == head.slantedCrop &&
+                   std::ranges::equal(kept.contents, contents);
+        };
+        const auto kept = std::ranges::find_if(*faded_, same);
+        return kept == faded_->end() ? nullptr : &*kept;
+    }
+
+    long fadedArea() const
+    {
+        long area = 0;
+        for (const Renderer::FadedLayer& kept : *faded_)
+            area += kept.area.area();
+        return area;
     }
 
     /// A clear sheet of the area's size from those kept for layers, for as long as the lease lasts. Memory
@@ -191,6 +225,8 @@ private:
     Graphics& graphics_;
     RasterCache* cache_;
     std::deque<Image>& sheets_;
+    FadedLayers* faded_;
+    long mostFadedArea_;
     std::size_t sheetsInUse_ = 0;
     std::size_t mostSheetsInUse_ = 0;
 };
@@ -211,10 +247,14 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
         changed = viewport;
     }
     shown_ = std::move(list);
-    Painter painter(graphics_, &cache_, sheets_);
+    // Enough for a whole screen's popup that fades in over a stage, and a fade within it.
+    Painter painter(graphics_, &cache_, sheets_, &faded_, 2 * viewport.area());
     if (!changed.empty()) {
+        for (FadedLayer& kept : faded_)
+            kept.used = false;
         for (const PixelRect& rect : changed.rects())
             painter.repaint(screen_, rect, shown_, background);
+        std::erase_if(faded_, [](const FadedLayer& kept) { return !kept.used; });
         sheets_.resize(painter.sheetsUsed());
         cache_.endFrame();
     }
