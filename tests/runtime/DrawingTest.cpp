@@ -121,6 +121,35 @@ clip scene 24
     }
 }
 
+TEST(Drawing, APlaceBesideTheScreenIsRasterisedBeforeTheStageCutsToIt)
+{
+    // A picture that counts how often it is turned into pixels.
+    struct CountedArt : Art {
+        Rect bounds() const override { return {0, 0, 300, 300}; }
+        void paint(Image& target, const Matrix& toPixels) const override
+        {
+            ++paints;
+            target.fill(PixelRect::around(toPixels.apply(bounds())), 0xff0000ff);
+        }
+        mutable int paints = 0;
+    };
+    AssetScene scene("");
+    const auto art = std::make_shared<CountedArt>();
+    auto& stage = scene.runtime.root().add<DisplayObject>();
+    Clip& busy = scene.place("t.square");
+    auto& place = stage.add<Bitmap>(BitmapData(300, 300, art));
+    place.setX(1000);
+    for (int frame = 0; frame < 3; ++frame) {
+        busy.setX(busy.x() + 10); // the frames have something to draw
+        scene.runtime.draw();
+    }
+    EXPECT_EQ(art->paints, 1) << "it is painted once, in the frames' spare time";
+
+    stage.setX(-900);
+    EXPECT_EQ(scene.colorAt(150, 150), blue);
+    EXPECT_EQ(art->paints, 1) << "the cut to it paints nothing afresh";
+}
+
 TEST(Drawing, TheDesignAreaIsCentredOnAScreenOfAnotherShape)
 {
     AssetScene scene("");

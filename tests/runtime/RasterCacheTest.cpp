@@ -57,7 +57,7 @@ TEST(RasterCache, AFrameThatWantsMoreThanTheBudgetRepaintsOnlyTheExcess)
     EXPECT_EQ(scene.frame(6), 0) << "once the frame wants no more than fits, it paints nothing";
 }
 
-TEST(RasterCache, PreparingTakesOnlyTheRoomOfWhatTheLastFrameDidNotDraw)
+TEST(RasterCache, PreparingTakesOnlyTheRoomOfWhatNoRecentFrameDrew)
 {
     Scene scene(54);
     const auto prepareFirstTen = [&] {
@@ -70,7 +70,8 @@ TEST(RasterCache, PreparingTakesOnlyTheRoomOfWhatTheLastFrameDidNotDraw)
     EXPECT_EQ(prepareFirstTen(), 0) << "every raster kept was drawn in the last frame";
     EXPECT_EQ(scene.frame(10), 0);
 
-    EXPECT_EQ(scene.frame(20), 0);
+    for (int frame = 0; frame < 24; ++frame)
+        EXPECT_EQ(scene.frame(20), 0);
     EXPECT_EQ(prepareFirstTen(), 10);
     EXPECT_EQ(scene.frame(20), 0) << "what the last frame drew is still there";
     scene.paints = 0;

@@ -7,6 +7,8 @@
 namespace sorabi {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 /// What the scenes reuse. The heaviest play scenes, layered backdrops behind puppets with a popup over them,
 /// come back to about ten screens' worth of rasters; with less, their frames paint much of that again, the
 /// more so on a dense screen.
@@ -18,6 +20,8 @@ constexpr double tileShare = 1.0 / 6;
 /// What an entry weighs besides its pixels, in pixels.
 constexpr long bookkeeping = 64;
 constexpr int framesBetweenSweeps = 24;
+/// Rasters from this many pixels up tell how long painting takes; in smaller ones, setting up counts for more.
+constexpr long sizeToTime = 128 * 128;
 /// How many steps of zooms are remembered, to tell one that comes back.
 constexpr std::size_t mostPassed = 4096;
 
@@ -56,8 +60,10 @@ bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect
     return visit(art, view, area, Use::drawing, visitor);
 }
 
-void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area)
+void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                          std::chrono::steady_clock::time_point until)
 {
+    preparingUntil_ = until;
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     if (!isBeingZoomed(view))
         visit(art, view, area, Use::preparing, [](const Raster&) {});
@@ -89,8 +95,12 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     const int side = int(std::sqrt(double(screenArea_) * tileShare));
     const PixelRect wanted = area.intersected(whole);
     for (int top = wanted.y - (wanted.y - whole.y) % side; top < wanted.bottom(); top += side)
-        for (int left = wanted.x - (wanted.x - whole.x) % side; left < wanted.right(); left += side)
+        for (int left = wanted.x - (wanted.x - whole.x) % side; left < wanted.right(); left += side) {
+            // A large backdrop's tiles take long on a dense screen, and the rest wait for the next frame.
+            if (use == Use::preparing && Clock::now() > preparingUntil_)
+                return true;
             visitIfMade(raster(art, view, PixelRect{left, top, side, side}.intersected(whole), whole, use));
+        }
     return true;
 }
 
@@ -100,10 +110,12 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
     const Key key{view, place.x, place.y};
     if (const auto found = index_.find(key); found != index_.end()) {
         if (!found->second->art.expired()) {
-            entries_.splice(entries_.begin(), entries_, found->second);
-            Entry& entry = entries_.front();
-            if (use == Use::drawing)
+            // What is only prepared keeps its place, so that it goes before what was drawn since.
+            Entry& entry = *found->second;
+            if (use == Use::drawing) {
+                entries_.splice(entries_.begin(), entries_, found->second);
                 entry.drawnIn = frame_;
+            }
             entry.prepared = use == Use::preparing;
             return &entry.raster;
         }
@@ -112,31 +124,46 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
     if (const auto passing = passing_.find(key); passing != passing_.end())
         return &passing->second;
 
-    // The least recently used goes first, but never one that this frame has drawn, or the frame that is to
-    // come, which `prepare` readies: a scene that wants a little more than the budget would otherwise push out
-    // each raster just before it is wanted again, and paint them all in every frame.
-    while (usedArea_ + place.area() > budgetInScreens * screenArea_ && !entries_.empty() &&
-           mayGo(entries_.back(), use))
-        evict(std::prev(entries_.end()));
-    if (usedArea_ + place.area() > budgetInScreens * screenArea_) {
+    // What is prepared waits for a frame with the time to paint it, by what rasters have taken of late.
+    if (use == Use::preparing &&
+        Clock::now() + std::chrono::duration<double, std::nano>(nanosecondsPerPixel_ * double(place.area())) >
+            preparingUntil_)
+        return nullptr;
+
+    // The least recently drawn goes first, but never one that this frame has drawn: a scene that wants a
+    // little more than the budget would otherwise push out each raster just before it is wanted again, and
+    // paint them all in every frame. What is prepared takes the room only of what no recent frame has drawn.
+    const auto full = [&] { return usedArea_ + place.area() > budgetInScreens * screenArea_; };
+    for (auto entry = entries_.end(); full() && entry != entries_.begin();) {
+        --entry;
+        if (mayGo(*entry, use))
+            entry = evict(entry);
+    }
+    if (full()) {
         if (use == Use::preparing)
             return nullptr;
         return &passing_.emplace(key, paint(*art, view, place, whole)).first->second;
     }
 
+    const auto before = Clock::now();
     Raster raster = paint(*art, view, place, whole);
+    if (place.area() >= sizeToTime) {
+        const double took = std::chrono::duration<double, std::nano>(Clock::now() - before).count();
+        nanosecondsPerPixel_ += (took / double(place.area()) - nanosecondsPerPixel_) / 4;
+    }
     usedArea_ += weight(raster);
-    entries_.push_front({key, art, std::move(raster), use == Use::drawing ? frame_ : -1,
-                         use == Use::preparing});
+    entries_.push_front(
+        {key, art, std::move(raster), use == Use::drawing ? frame_ : -1, use == Use::preparing});
     index_[key] = entries_.begin();
     return &entries_.front().raster;
 }
 
 bool RasterCache::mayGo(const Entry& entry, Use use) const
 {
-    // `prepare` runs once a frame has been drawn and ended.
+    // `prepare` runs once a frame has been drawn and ended. What it readies is not pushed out by more of it,
+    // nor what a frame drew of late, as things that blink or take turns are.
     if (use == Use::preparing)
-        return entry.drawnIn < frame_ - 1 && !entry.prepared;
+        return entry.drawnIn < frame_ - framesBetweenSweeps && !entry.prepared;
     return entry.drawnIn < frame_;
 }
 

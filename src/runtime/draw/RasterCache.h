@@ -2,6 +2,7 @@
 
 #include "platform/Graphics.h"
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <map>
@@ -29,8 +30,10 @@ public:
     /// small art that is being zoomed or turned is painted, but not kept.
     bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                const std::function<void(const Raster&)>& visitor);
-    /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon.
-    void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area);
+    /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon, as many
+    /// as there is room and time for.
+    void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                 std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
     /// Ends a frame, letting go of the rasters of art that no longer exists.
     void endFrame();
 
@@ -85,6 +88,9 @@ private:
     long usedArea_ = 0;
     int framesSinceSweep_ = 0;
     long frame_ = 0;
+    std::chrono::steady_clock::time_point preparingUntil_;
+    /// What painting a raster has taken of late.
+    double nanosecondsPerPixel_ = 0;
 };
 
 } // namespace sorabi

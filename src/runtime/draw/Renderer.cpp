@@ -15,6 +15,9 @@ using Clock = std::chrono::steady_clock;
 
 /// How long a frame may spend on rasters for what is hidden.
 constexpr auto preparingTime = std::chrono::milliseconds(6);
+/// Art beside the screen is rasterised only in what is left of this much from the start of a frame's drawing,
+/// so that frames that are slow already are not made slower.
+constexpr auto frameTimeForPreparing = std::chrono::milliseconds(12);
 
 /// Pixels to paint on, and the place of their corner on the screen.
 struct Sheet {
@@ -64,24 +67,23 @@ public:
     /// While something hides the whole screen, as a stage's cover does before its ending shows, the art
     /// beneath it is rasterised a little at a time, so that the frame in which it lifts need not do it all at
     /// once.
-    void prepareBeneath(const PixelRect& screen, Items items)
+    void prepareBeneath(const PixelRect& screen, Items items, Clock::time_point until)
     {
         if (const auto base = baseOf(screen, items))
-            prepare(screen, items.first(*base), Clock::now() + preparingTime);
+            prepare(screen, items.first(*base), until);
+    }
+
+    /// Rasterises what lies wholly outside the screen, within `region`.
+    void prepareOffscreen(const PixelRect& screen, const PixelRect& region, Items items,
+                          Clock::time_point until)
+    {
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
+            if (items[i].area.intersected(screen).empty() &&
+                !prepare(region, items.subspan(i, 1 + items[i].layerSize), until))
+                return;
     }
 
 private:
-    std::optional<std::size_t> baseOf(const PixelRect& region, Items items)
-    {
-        std::vector<std::size_t> candidates;
-        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
-            if (items[i].layerSize == 0 && items[i].alpha == 1 && items[i].area.intersected(region) == region)
-                candidates.push_back(i);
-        const auto base = std::find_if(candidates.rbegin(), candidates.rend(),
-                                       [&](std::size_t i) { return hides(items[i], region); });
-        return base == candidates.rend() ? std::nullopt : std::optional(*base);
-    }
-
     /// Returns false once the time is up.
     bool prepare(const PixelRect& region, Items items, Clock::time_point until)
     {
@@ -93,12 +95,23 @@ private:
             if (Clock::now() > until)
                 return false;
             if (item.art && !uprightFlatColor(*item.art, item.matrix))
-                cache_->prepare(item.art, item.matrix,
-                                area.moved(-int(item.matrix.tx), -int(item.matrix.ty)));
+                cache_->prepare(item.art, item.matrix, area.moved(-int(item.matrix.tx), -int(item.matrix.ty)),
+                                until);
             if (item.layerSize > 0 && !prepare(area, items.subspan(i + 1, item.layerSize), until))
                 return false;
         }
         return true;
+    }
+
+    std::optional<std::size_t> baseOf(const PixelRect& region, Items items)
+    {
+        std::vector<std::size_t> candidates;
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
+            if (items[i].layerSize == 0 && items[i].alpha == 1 && items[i].area.intersected(region) == region)
+                candidates.push_back(i);
+        const auto base = std::find_if(candidates.rbegin(), candidates.rend(),
+                                       [&](std::size_t i) { return hides(items[i], region); });
+        return base == candidates.rend() ? std::nullopt : std::optional(*base);
     }
 
     static std::optional<Argb> uprightFlatColor(const Art& art, const Matrix& matrix)
@@ -236,6 +249,7 @@ private:
 Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
                         Argb background)
 {
+    const auto start = Clock::now();
     DrawList list = flatten(root, toPixels, viewport, Precision::snapped);
     Region changed = changedRegion(shown_, list);
     if (screen_.rect() != viewport || background_ != background) {
@@ -258,7 +272,14 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
         sheets_.resize(painter.sheetsUsed());
         cache_.endFrame();
     }
-    painter.prepareBeneath(viewport, shown_);
+    painter.prepareBeneath(viewport, shown_, Clock::now() + preparingTime);
+    // Then, in the frame's spare time, the art that lies up to a screen to its left or right, where stages
+    // keep their other places: the place that a stage cuts to costs its first frame no more than any other.
+    const auto until = start + frameTimeForPreparing;
+    const PixelRect around{viewport.x - viewport.width, viewport.y, 3 * viewport.width, viewport.height};
+    if (!changed.empty() && Clock::now() < until)
+        painter.prepareOffscreen(viewport, around, flatten(root, toPixels, around, Precision::snapped),
+                                 until);
     return changed;
 }
 
