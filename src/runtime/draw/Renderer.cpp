@@ -174,6 +174,7 @@ private:
                 kept->used = true;
                 return put(sheet, area, {kept->pixels, area.x, area.y}, head.alpha, Blend::over);
             }
+            recycleKeptLayer(area);
         }
         const Lease lease(*this, area);
         Image& pixels = lease.pixels;
@@ -202,6 +203,20 @@ private:
         };
         const auto kept = std::ranges::find_if(*faded_, same);
         return kept == faded_->end() ? nullptr : &*kept;
+    }
+
+    /// The picture of a layer of this area whose contents have changed becomes the next sheet to lease, so
+    /// that a fade holds no more memory than one sheet of its size.
+    void recycleKeptLayer(const PixelRect& area)
+    {
+        const auto stale = std::ranges::find_if(
+            *faded_, [&](const Renderer::FadedLayer& kept) { return !kept.used && kept.area == area; });
+        if (stale == faded_->end())
+            return;
+        if (sheetsInUse_ == sheets_.size())
+            sheets_.emplace_back();
+        std::swap(sheets_[sheetsInUse_], stale->pixels);
+        stale->area = {};
     }
 
     long fadedArea() const
