@@ -93,6 +93,63 @@ TEST(Drawing, RepaintsOfSeparatePlacesAddUpToAFullRepaint)
     game.tick(48);
 }
 
+TEST(Drawing, AFadeWhoseContentsChangeOnTheWayShowsThemAtEachStep)
+{
+    // The cover over the pair fades out as the pair fades in, and halfway the blue square inside the pair steps
+    // across and then stays; each frame is compared with the same frame drawn whole.
+    AssetScene scene(R"(
+clip pair 24
+  put t.square scale 3
+  blue = t.square --paint=#00f at 20,0
+  12-16 blue x -20 ease linear
+clip scene 24
+  put t.square at 320,560 scale 40
+  fading = pair at 200,200 alpha 0
+  1-24 fading alpha 1 ease linear
+  cover = box 300,300 fill #fff at 210,200
+  1-8 cover alpha 0 ease linear
+  end stop
+)");
+    scene.place("scene");
+    for (int frame = 1; frame <= 24; ++frame) {
+        scene.tick();
+        scene.runtime.draw();
+        Renderer whole(scene.runtime.graphics());
+        whole.update(scene.runtime.root(), scene.runtime.screenToPixels(), scene.runtime.viewport(),
+                     scene.runtime.background());
+        ASSERT_TRUE(whole.screen() == scene.runtime.screen()) << "frame " << frame;
+    }
+}
+
+TEST(Drawing, APlaceBesideTheScreenIsRasterisedBeforeTheStageCutsToIt)
+{
+    // A picture that counts how often it is turned into pixels.
+    struct CountedArt : Art {
+        Rect bounds() const override { return {0, 0, 300, 300}; }
+        void paint(Image& target, const Matrix& toPixels) const override
+        {
+            ++paints;
+            target.fill(PixelRect::around(toPixels.apply(bounds())), 0xff0000ff);
+        }
+        mutable int paints = 0;
+    };
+    AssetScene scene("");
+    const auto art = std::make_shared<CountedArt>();
+    auto& stage = scene.runtime.root().add<DisplayObject>();
+    Clip& busy = scene.place("t.square");
+    auto& place = stage.add<Bitmap>(BitmapData(300, 300, art));
+    place.setX(1000);
+    for (int frame = 0; frame < 3; ++frame) {
+        busy.setX(busy.x() + 10); // the frames have something to draw
+        scene.runtime.draw();
+    }
+    EXPECT_EQ(art->paints, 1) << "it is painted once, in the frames' spare time";
+
+    stage.setX(-900);
+    EXPECT_EQ(scene.colorAt(150, 150), blue);
+    EXPECT_EQ(art->paints, 1) << "the cut to it paints nothing afresh";
+}
+
 TEST(Drawing, TheDesignAreaIsCentredOnAScreenOfAnotherShape)
 {
     AssetScene scene("");

@@ -7,6 +7,8 @@
 namespace sorabi {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 /// What the scenes reuse. The heaviest play scenes, layered backdrops behind puppets with a popup over them,
 /// come back to about ten screens' worth of rasters; with less, their frames paint much of that again, the
 /// more so on a dense screen.
@@ -18,6 +20,8 @@ constexpr double tileShare = 1.0 / 6;
 /// What an entry weighs besides its pixels, in pixels.
 constexpr long bookkeeping = 64;
 constexpr int framesBetweenSweeps = 24;
+/// Rasters from this many pixels up tell how long painting takes; in smaller ones, setting up counts for more.
+constexpr long sizeToTime = 128 * 128;
 /// How many steps of zooms are remembered, to tell one that comes back.
 constexpr std::size_t mostPassed = 4096;
 
@@ -53,19 +57,25 @@ bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect
 {
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     seenNow_.push_back(view);
-    return visit(art, view, area, visitor);
+    return visit(art, view, area, Use::drawing, visitor);
 }
 
-void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area)
+void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                          std::chrono::steady_clock::time_point until)
 {
+    preparingUntil_ = until;
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     if (!isBeingZoomed(view))
-        visit(art, view, area, [](const Raster&) {});
+        visit(art, view, area, Use::preparing, [](const Raster&) {});
 }
 
-bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& area,
+bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
                         const std::function<void(const Raster&)>& visitor)
 {
+    const auto visitIfMade = [&](const Raster* raster) {
+        if (raster)
+            visitor(*raster);
+    };
     const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
         // A raster of each step of a zoom would push out the rasters that are used again, so it is kept for
@@ -76,7 +86,7 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
         else if (isBeingZoomed(view) && !index_.contains(key) && passed_.insert(key).second)
             visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
         else
-            visitor(raster(art, view, whole, whole));
+            visitIfMade(raster(art, view, whole, whole, use));
         return true;
     }
 
@@ -85,30 +95,76 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     const int side = int(std::sqrt(double(screenArea_) * tileShare));
     const PixelRect wanted = area.intersected(whole);
     for (int top = wanted.y - (wanted.y - whole.y) % side; top < wanted.bottom(); top += side)
-        for (int left = wanted.x - (wanted.x - whole.x) % side; left < wanted.right(); left += side)
-            visitor(raster(art, view, PixelRect{left, top, side, side}.intersected(whole), whole));
+        for (int left = wanted.x - (wanted.x - whole.x) % side; left < wanted.right(); left += side) {
+            // A large backdrop's tiles take long on a dense screen, and the rest wait for the next frame.
+            if (use == Use::preparing && Clock::now() > preparingUntil_)
+                return true;
+            visitIfMade(raster(art, view, PixelRect{left, top, side, side}.intersected(whole), whole, use));
+        }
     return true;
 }
 
-const Raster& RasterCache::raster(const ArtPtr& art, const View& view, const PixelRect& place,
-                                  const PixelRect& whole)
+const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const PixelRect& place,
+                                  const PixelRect& whole, Use use)
 {
     const Key key{view, place.x, place.y};
     if (const auto found = index_.find(key); found != index_.end()) {
         if (!found->second->art.expired()) {
-            entries_.splice(entries_.begin(), entries_, found->second);
-            return entries_.front().raster;
+            // What is only prepared keeps its place, so that it goes before what was drawn since.
+            Entry& entry = *found->second;
+            if (use == Use::drawing) {
+                entries_.splice(entries_.begin(), entries_, found->second);
+                entry.drawnIn = frame_;
+            }
+            entry.prepared = use == Use::preparing;
+            return &entry.raster;
         }
         evict(found->second); // new art at a dead one's address
     }
-    while (usedArea_ + place.area() > budgetInScreens * screenArea_)
-        evict(std::prev(entries_.end()));
+    if (const auto passing = passing_.find(key); passing != passing_.end())
+        return &passing->second;
 
+    // What is prepared waits for a frame with the time to paint it, by what rasters have taken of late.
+    if (use == Use::preparing &&
+        Clock::now() + std::chrono::duration<double, std::nano>(nanosecondsPerPixel_ * double(place.area())) >
+            preparingUntil_)
+        return nullptr;
+
+    // The least recently drawn goes first, but never one that this frame has drawn: a scene that wants a
+    // little more than the budget would otherwise push out each raster just before it is wanted again, and
+    // paint them all in every frame. What is prepared takes the room only of what no recent frame has drawn.
+    const auto full = [&] { return usedArea_ + place.area() > budgetInScreens * screenArea_; };
+    for (auto entry = entries_.end(); full() && entry != entries_.begin();) {
+        --entry;
+        if (mayGo(*entry, use))
+            entry = evict(entry);
+    }
+    if (full()) {
+        if (use == Use::preparing)
+            return nullptr;
+        return &passing_.emplace(key, paint(*art, view, place, whole)).first->second;
+    }
+
+    const auto before = Clock::now();
     Raster raster = paint(*art, view, place, whole);
+    if (place.area() >= sizeToTime) {
+        const double took = std::chrono::duration<double, std::nano>(Clock::now() - before).count();
+        nanosecondsPerPixel_ += (took / double(place.area()) - nanosecondsPerPixel_) / 4;
+    }
     usedArea_ += weight(raster);
-    entries_.push_front({key, art, std::move(raster)});
+    entries_.push_front(
+        {key, art, std::move(raster), use == Use::drawing ? frame_ : -1, use == Use::preparing});
     index_[key] = entries_.begin();
-    return entries_.front().raster;
+    return &entries_.front().raster;
+}
+
+bool RasterCache::mayGo(const Entry& entry, Use use) const
+{
+    // `prepare` runs once a frame has been drawn and ended. What it readies is not pushed out by more of it,
+    // nor what a frame drew of late, as things that blink or take turns are.
+    if (use == Use::preparing)
+        return entry.drawnIn < frame_ - framesBetweenSweeps && !entry.prepared;
+    return entry.drawnIn < frame_;
 }
 
 Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole)
@@ -123,6 +179,7 @@ Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& pla
 
 void RasterCache::endFrame()
 {
+    ++frame_;
     passing_.clear();
     if (passed_.size() > mostPassed)
         passed_.clear();

@@ -2,6 +2,7 @@
 
 #include "platform/Graphics.h"
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <map>
@@ -29,8 +30,10 @@ public:
     /// small art that is being zoomed or turned is painted, but not kept.
     bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                const std::function<void(const Raster&)>& visitor);
-    /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon.
-    void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area);
+    /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon, as many
+    /// as there is room and time for.
+    void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                 std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
     /// Ends a frame, letting go of the rasters of art that no longer exists.
     void endFrame();
 
@@ -51,12 +54,22 @@ private:
         Key key;
         std::weak_ptr<const Art> art;
         Raster raster;
+        /// The frame that last drew it.
+        long drawnIn = -1;
+        /// Made or asked for by `prepare`, and not drawn since.
+        bool prepared = false;
     };
     using Entries = std::list<Entry>;
 
-    bool visit(const ArtPtr& art, const View& view, const PixelRect& area,
+    enum class Use { drawing, preparing };
+
+    bool visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
                const std::function<void(const Raster&)>& visitor);
-    const Raster& raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole);
+    /// Null when `prepare` asks for a raster that there is no room for.
+    const Raster* raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole,
+                         Use use);
+    /// Whether the entry may make room for a raster of this use.
+    bool mayGo(const Entry& entry, Use use) const;
     static Raster paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole);
     bool isBeingZoomed(const View& view) const;
     Entries::iterator evict(Entries::iterator entry);
@@ -64,7 +77,8 @@ private:
     /// The most recently used comes first.
     Entries entries_;
     std::map<Key, Entries::iterator> index_;
-    /// Rasters of art that is being zoomed or turned, for the rest of the frame, and the views that were.
+    /// Rasters of art that is being zoomed or turned, or that this frame asks for beyond the budget, for the
+    /// rest of the frame; and the views that were zoomed.
     std::map<Key, Raster> passing_;
     std::set<Key> passed_;
     /// The views of art asked for in this frame and, sorted, in the one before.
@@ -73,6 +87,10 @@ private:
     long screenArea_ = 0;
     long usedArea_ = 0;
     int framesSinceSweep_ = 0;
+    long frame_ = 0;
+    std::chrono::steady_clock::time_point preparingUntil_;
+    /// What painting a raster has taken of late.
+    double nanosecondsPerPixel_ = 0;
 };
 
 } // namespace sorabi

@@ -15,6 +15,9 @@ using Clock = std::chrono::steady_clock;
 
 /// How long a frame may spend on rasters for what is hidden.
 constexpr auto preparingTime = std::chrono::milliseconds(6);
+/// Art beside the screen is rasterised only in what is left of this much from the start of a frame's drawing,
+/// so that frames that are slow already are not made slower.
+constexpr auto frameTimeForPreparing = std::chrono::milliseconds(12);
 
 /// Pixels to paint on, and the place of their corner on the screen.
 struct Sheet {
@@ -25,8 +28,12 @@ struct Sheet {
 
 class Painter {
 public:
-    Painter(Graphics& graphics, RasterCache* cache, std::deque<Image>& sheets)
-        : graphics_(graphics), cache_(cache), sheets_(sheets)
+    using FadedLayers = std::vector<Renderer::FadedLayer>;
+
+    /// Faded layers are kept in `faded`, up to `mostFadedArea` pixels in all.
+    Painter(Graphics& graphics, RasterCache* cache, std::deque<Image>& sheets, FadedLayers* faded = nullptr,
+            long mostFadedArea = 0)
+        : graphics_(graphics), cache_(cache), sheets_(sheets), faded_(faded), mostFadedArea_(mostFadedArea)
     {
     }
 
@@ -60,24 +67,23 @@ public:
     /// While something hides the whole screen, as a stage's cover does before its ending shows, the art
     /// beneath it is rasterised a little at a time, so that the frame in which it lifts need not do it all at
     /// once.
-    void prepareBeneath(const PixelRect& screen, Items items)
+    void prepareBeneath(const PixelRect& screen, Items items, Clock::time_point until)
     {
         if (const auto base = baseOf(screen, items))
-            prepare(screen, items.first(*base), Clock::now() + preparingTime);
+            prepare(screen, items.first(*base), until);
+    }
+
+    /// Rasterises what lies wholly outside the screen, within `region`.
+    void prepareOffscreen(const PixelRect& screen, const PixelRect& region, Items items,
+                          Clock::time_point until)
+    {
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
+            if (items[i].area.intersected(screen).empty() &&
+                !prepare(region, items.subspan(i, 1 + items[i].layerSize), until))
+                return;
     }
 
 private:
-    std::optional<std::size_t> baseOf(const PixelRect& region, Items items)
-    {
-        std::vector<std::size_t> candidates;
-        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
-            if (items[i].layerSize == 0 && items[i].alpha == 1 && items[i].area.intersected(region) == region)
-                candidates.push_back(i);
-        const auto base = std::find_if(candidates.rbegin(), candidates.rend(),
-                                       [&](std::size_t i) { return hides(items[i], region); });
-        return base == candidates.rend() ? std::nullopt : std::optional(*base);
-    }
-
     /// Returns false once the time is up.
     bool prepare(const PixelRect& region, Items items, Clock::time_point until)
     {
@@ -89,12 +95,23 @@ private:
             if (Clock::now() > until)
                 return false;
             if (item.art && !uprightFlatColor(*item.art, item.matrix))
-                cache_->prepare(item.art, item.matrix,
-                                area.moved(-int(item.matrix.tx), -int(item.matrix.ty)));
+                cache_->prepare(item.art, item.matrix, area.moved(-int(item.matrix.tx), -int(item.matrix.ty)),
+                                until);
             if (item.layerSize > 0 && !prepare(area, items.subspan(i + 1, item.layerSize), until))
                 return false;
         }
         return true;
+    }
+
+    std::optional<std::size_t> baseOf(const PixelRect& region, Items items)
+    {
+        std::vector<std::size_t> candidates;
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
+            if (items[i].layerSize == 0 && items[i].alpha == 1 && items[i].area.intersected(region) == region)
+                candidates.push_back(i);
+        const auto base = std::find_if(candidates.rbegin(), candidates.rend(),
+                                       [&](std::size_t i) { return hides(items[i], region); });
+        return base == candidates.rend() ? std::nullopt : std::optional(*base);
     }
 
     static std::optional<Argb> uprightFlatColor(const Art& art, const Matrix& matrix)
@@ -151,6 +168,14 @@ private:
 
     void paintLayer(Sheet sheet, const PixelRect& area, const DrawItem& head, Items contents)
     {
+        const bool fading = faded_ && head.alpha < 1;
+        if (fading) {
+            if (Renderer::FadedLayer* kept = keptLayer(area, head, contents)) {
+                kept->used = true;
+                return put(sheet, area, {kept->pixels, area.x, area.y}, head.alpha, Blend::over);
+            }
+            recycleKeptLayer(area);
+        }
         const Lease lease(*this, area);
         Image& pixels = lease.pixels;
         const Sheet layer{pixels, area.x, area.y};
@@ -163,6 +188,43 @@ private:
         if (!head.color.isIdentity())
             head.color.apply(pixels);
         put(sheet, area, layer, head.alpha, Blend::over);
+        if (fading && fadedArea() + area.area() <= mostFadedArea_) {
+            faded_->push_back({head, DrawList(contents.begin(), contents.end()), area});
+            std::swap(faded_->back().pixels, pixels);
+        }
+    }
+
+    Renderer::FadedLayer* keptLayer(const PixelRect& area, const DrawItem& head, Items contents)
+    {
+        const auto same = [&](const Renderer::FadedLayer& kept) {
+            return kept.area == area && kept.head.art == head.art && kept.head.matrix == head.matrix &&
+                   kept.head.color == head.color && kept.head.slantedCrop == head.slantedCrop &&
+                   std::ranges::equal(kept.contents, contents);
+        };
+        const auto kept = std::ranges::find_if(*faded_, same);
+        return kept == faded_->end() ? nullptr : &*kept;
+    }
+
+    /// The picture of a layer of this area whose contents have changed becomes the next sheet to lease, so
+    /// that a fade holds no more memory than one sheet of its size.
+    void recycleKeptLayer(const PixelRect& area)
+    {
+        const auto stale = std::ranges::find_if(
+            *faded_, [&](const Renderer::FadedLayer& kept) { return !kept.used && kept.area == area; });
+        if (stale == faded_->end())
+            return;
+        if (sheetsInUse_ == sheets_.size())
+            sheets_.emplace_back();
+        std::swap(sheets_[sheetsInUse_], stale->pixels);
+        stale->area = {};
+    }
+
+    long fadedArea() const
+    {
+        long area = 0;
+        for (const Renderer::FadedLayer& kept : *faded_)
+            area += kept.area.area();
+        return area;
     }
 
     /// A clear sheet of the area's size from those kept for layers, for as long as the lease lasts. Memory
@@ -191,6 +253,8 @@ private:
     Graphics& graphics_;
     RasterCache* cache_;
     std::deque<Image>& sheets_;
+    FadedLayers* faded_;
+    long mostFadedArea_;
     std::size_t sheetsInUse_ = 0;
     std::size_t mostSheetsInUse_ = 0;
 };
@@ -200,6 +264,7 @@ private:
 Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
                         Argb background)
 {
+    const auto start = Clock::now();
     DrawList list = flatten(root, toPixels, viewport, Precision::snapped);
     Region changed = changedRegion(shown_, list);
     if (screen_.rect() != viewport || background_ != background) {
@@ -211,14 +276,25 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
         changed = viewport;
     }
     shown_ = std::move(list);
-    Painter painter(graphics_, &cache_, sheets_);
+    // Enough for a whole screen's popup that fades in over a stage, and a fade within it.
+    Painter painter(graphics_, &cache_, sheets_, &faded_, 2 * viewport.area());
     if (!changed.empty()) {
+        for (FadedLayer& kept : faded_)
+            kept.used = false;
         for (const PixelRect& rect : changed.rects())
             painter.repaint(screen_, rect, shown_, background);
+        std::erase_if(faded_, [](const FadedLayer& kept) { return !kept.used; });
         sheets_.resize(painter.sheetsUsed());
         cache_.endFrame();
     }
-    painter.prepareBeneath(viewport, shown_);
+    painter.prepareBeneath(viewport, shown_, Clock::now() + preparingTime);
+    // Then, in the frame's spare time, the art that lies up to a screen to its left or right, where stages
+    // keep their other places: the place that a stage cuts to costs its first frame no more than any other.
+    const auto until = start + frameTimeForPreparing;
+    const PixelRect around{viewport.x - viewport.width, viewport.y, 3 * viewport.width, viewport.height};
+    if (!changed.empty() && Clock::now() < until)
+        painter.prepareOffscreen(viewport, around, flatten(root, toPixels, around, Precision::snapped),
+                                 until);
     return changed;
 }
 

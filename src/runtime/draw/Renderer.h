@@ -21,9 +21,21 @@ public:
     static void drawOnce(Graphics& graphics, Image& target, const DisplayObject& object,
                          const Matrix& toPixels);
 
+    /// The picture of a layer that is being faded, with its mask and colour, before its alpha. While the
+    /// contents stay the same, each step of the fade is one blend of it.
+    struct FadedLayer {
+        DrawItem head;
+        DrawList contents;
+        PixelRect area;
+        Image pixels;
+        bool used = true;
+    };
+
 private:
     Graphics& graphics_;
     RasterCache cache_;
+    /// Those that the last frame painted.
+    std::vector<FadedLayer> faded_;
     Image screen_;
     /// For layers, kept from one frame to the next.
     std::deque<Image> sheets_;
