@@ -82,8 +82,9 @@ private:
     Clip& swipeArea_sleep = SetMovieClipEvent("swipeArea_sleep", hero);
     Clip& swipeArea_mixer = SetMovieClipEvent("swipeArea_mixer", mixerBowl);
     Clip& dawn = SetMovieClip("dawn", shown); ///< The bedroom drawn where the stage rests before the opening.
-    Clip& galleryWipe = SetMovieClip("galleryWipe"); ///< The door's light, as a door jump arrives in the gallery.
-    Clip& arcadeWipe = SetMovieClip("arcadeWipe");   ///< The same in the arcade.
+    Clip& galleryWipe =
+        SetMovieClip("galleryWipe"); ///< The door's light, as a door jump arrives in the gallery.
+    Clip& arcadeWipe = SetMovieClip("arcadeWipe"); ///< The same in the arcade.
 
     bool isMoving =
         false; ///< A scene runs: the leaf's (until the arcade's opening ends), the handle's or the clear.

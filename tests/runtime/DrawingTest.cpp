@@ -95,8 +95,8 @@ TEST(Drawing, RepaintsOfSeparatePlacesAddUpToAFullRepaint)
 
 TEST(Drawing, AFadeWhoseContentsChangeOnTheWayShowsThemAtEachStep)
 {
-    // The cover over the pair fades out as the pair fades in, and halfway the blue square inside the pair steps
-    // across and then stays; each frame is compared with the same frame drawn whole.
+    // The cover over the pair fades out as the pair fades in, and halfway the blue square inside the pair
+    // steps across and then stays; each frame is compared with the same frame drawn whole.
     AssetScene scene(R"(
 clip pair 24
   put t.square scale 3

@@ -20,7 +20,8 @@ constexpr double tileShare = 1.0 / 6;
 /// What an entry weighs besides its pixels, in pixels.
 constexpr long bookkeeping = 64;
 constexpr int framesBetweenSweeps = 24;
-/// Rasters from this many pixels up tell how long painting takes; in smaller ones, setting up counts for more.
+/// Rasters from this many pixels up tell how long painting takes; in smaller ones, setting up counts for
+/// more.
 constexpr long sizeToTime = 128 * 128;
 /// How many steps of zooms are remembered, to tell one that comes back.
 constexpr std::size_t mostPassed = 4096;
