@@ -27,8 +27,7 @@ private:
     static constexpr int emptyStand = 2;
 
     Clip& openingAnim = SetMovieClip("openingAnim");
-    // Shown from the start, so that under the title call the hero is already backstage with his script.
-    Clip& openingAnim_next = SetMovieClip("openingAnim_next", shown);
+    Clip& openingAnim_next = SetMovieClip("openingAnim_next");
     Clip& bad1Anim = SetMovieClip("bad1Anim");
     Clip& bad2Anim = SetMovieClip("bad2Anim");
     Clip& bad3Anim = SetMovieClip("bad3Anim");
