@@ -40,7 +40,7 @@ private:
     static constexpr std::string_view warning = "SE_TIMER_FAST";
     /// Heights between which a rising object fades in out of the haze below the sky, and out again under the
     /// clock, so that it never shows cut off at the banner's or the counters' edge.
-    static constexpr double hazeBottom = 1060, clearBottom = 900, clearTop = 300, hazeTop = 160;
+    static constexpr double hazeBottom = 1060, clearBottom = 900, clearTop = 380, hazeTop = 250;
 
     // What each lane brings up at each spawn; entry 0 is never read.
     static constexpr std::array<int, 15> objectDirArr_right{0, 0, 1, 0, 2, 1, 1, 0, 0, 4, 1, 2, 1, 3, 1};
@@ -67,6 +67,7 @@ private:
         Clip& friendAnim;
         Clip& bad2;
         Clip& bad2Green;
+        Clip& leafCatch; ///< the sparkle and the leaf flying up into the counter
         std::array<Clip*, objectsPerLane> objects{};
         int spawned = 0;
     };
@@ -94,6 +95,7 @@ private:
         .friendAnim = SetMovieClip("bad1Anim_youki"),
         .bad2 = SetMovieClip("bad2Anim_right"),
         .bad2Green = SetMovieClip("bad2Anim_right_green"),
+        .leafCatch = SetMovieClip("leafCatch_right"),
         .objects = laneObjects("objectRight"),
     };
     Lane left{
@@ -107,6 +109,7 @@ private:
         .friendAnim = SetMovieClip("bad1Anim_megane"),
         .bad2 = SetMovieClip("bad2Anim_left"),
         .bad2Green = SetMovieClip("bad2Anim_left_green"),
+        .leafCatch = SetMovieClip("leafCatch_left"),
         .objects = laneObjects("objectLeft"),
     };
     Clip& hitArea_okBtn = SetMovieClipEvent("hitArea_okBtn", okButton, hidden);
@@ -259,7 +262,8 @@ private:
             hide(object);
             ++leafNum;
             countLeafText.setText(std::to_string(nolmaLeafNum - leafNum));
-            MovieClipFirstStert(countLeaf); // the counter swells as it counts down
+            MovieClipFirstStert(lane.leafCatch); // it flies up into the counter,
+            MovieClipFirstStert(countLeaf);      // which swells as it arrives
             playSE("SE_KIRA");
             break;
         case koala:
