@@ -80,5 +80,22 @@ TEST(RasterCache, PreparingTakesOnlyTheRoomOfWhatNoRecentFrameDrew)
     EXPECT_EQ(scene.paints, 0) << "what was prepared is there when it is shown";
 }
 
+TEST(RasterCache, LookingForWhatIsKeptPaintsNothing)
+{
+    Scene scene(1);
+    int visited = 0;
+    const auto look = [&] {
+        scene.cache.visitKept(scene.arts[0], Matrix{}, PixelRect{0, 0, side, side},
+                              [&](const Raster&) { ++visited; });
+    };
+    look();
+    EXPECT_EQ(scene.paints, 0);
+    EXPECT_EQ(visited, 0) << "nothing is kept yet";
+    EXPECT_EQ(scene.frame(), 1);
+    look();
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(scene.frame(), 0);
+}
+
 } // namespace
 } // namespace sorabi

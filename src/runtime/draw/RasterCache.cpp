@@ -20,7 +20,8 @@ constexpr double tileShare = 1.0 / 6;
 /// What an entry weighs besides its pixels, in pixels.
 constexpr long bookkeeping = 64;
 constexpr int framesBetweenSweeps = 24;
-/// Rasters from this many pixels up tell how long painting takes; in smaller ones, setting up counts for more.
+/// Rasters from this many pixels up tell how long painting takes; in smaller ones, setting up counts for
+/// more.
 constexpr long sizeToTime = 128 * 128;
 /// How many steps of zooms are remembered, to tell one that comes back.
 constexpr std::size_t mostPassed = 4096;
@@ -60,6 +61,12 @@ bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect
     return visit(art, view, area, Use::drawing, visitor);
 }
 
+void RasterCache::visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                            const std::function<void(const Raster&)>& visitor)
+{
+    visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::looking, visitor);
+}
+
 void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                           std::chrono::steady_clock::time_point until)
 {
@@ -83,6 +90,8 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
         const Key key{view, whole.x, whole.y};
         if (const auto passing = passing_.find(key); passing != passing_.end())
             visitor(passing->second);
+        else if (use == Use::looking)
+            visitIfMade(raster(art, view, whole, whole, use));
         else if (isBeingZoomed(view) && !index_.contains(key) && passed_.insert(key).second)
             visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
         else
@@ -90,7 +99,7 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
         return true;
     }
 
-    if (isBeingZoomed(view))
+    if (use != Use::looking && isBeingZoomed(view))
         return false;
     const int side = int(std::sqrt(double(screenArea_) * tileShare));
     const PixelRect wanted = area.intersected(whole);
@@ -112,6 +121,8 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
         if (!found->second->art.expired()) {
             // What is only prepared keeps its place, so that it goes before what was drawn since.
             Entry& entry = *found->second;
+            if (use == Use::looking)
+                return &entry.raster;
             if (use == Use::drawing) {
                 entries_.splice(entries_.begin(), entries_, found->second);
                 entry.drawnIn = frame_;
@@ -123,6 +134,8 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
     }
     if (const auto passing = passing_.find(key); passing != passing_.end())
         return &passing->second;
+    if (use == Use::looking)
+        return nullptr;
 
     // What is prepared waits for a frame with the time to paint it, by what rasters have taken of late.
     if (use == Use::preparing &&

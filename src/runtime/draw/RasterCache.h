@@ -30,6 +30,10 @@ public:
     /// small art that is being zoomed or turned is painted, but not kept.
     bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                const std::function<void(const Raster&)>& visitor);
+    /// Visits those of the rasters that `visit` would visit that are kept already, painting none and leaving
+    /// their order as it was.
+    void visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                   const std::function<void(const Raster&)>& visitor);
     /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon, as many
     /// as there is room and time for.
     void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
@@ -61,11 +65,12 @@ private:
     };
     using Entries = std::list<Entry>;
 
-    enum class Use { drawing, preparing };
+    enum class Use { drawing, preparing, looking };
 
     bool visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
                const std::function<void(const Raster&)>& visitor);
-    /// Null when `prepare` asks for a raster that there is no room for.
+    /// Null when `prepare` asks for a raster that there is no room for, or when one that is looked for is not
+    /// kept.
     const Raster* raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole,
                          Use use);
     /// Whether the entry may make room for a raster of this use.

@@ -69,7 +69,7 @@ public:
     /// once.
     void prepareBeneath(const PixelRect& screen, Items items, Clock::time_point until)
     {
-        if (const auto base = baseOf(screen, items))
+        if (const auto base = baseOf(screen, items, Look::keptOnly))
             prepare(screen, items.first(*base), until);
     }
 
@@ -103,14 +103,19 @@ private:
         return true;
     }
 
-    std::optional<std::size_t> baseOf(const PixelRect& region, Items items)
+    /// Whether telling what hides a place may paint the rasters that it takes. Once a frame is drawn, what it
+    /// has not kept is not worth painting to tell: large art that is being zoomed, which the frame painted
+    /// afresh, would otherwise be rasterised whole after each frame, pushing out what the next one needs.
+    enum class Look { painting, keptOnly };
+
+    std::optional<std::size_t> baseOf(const PixelRect& region, Items items, Look look = Look::painting)
     {
         std::vector<std::size_t> candidates;
         for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
             if (items[i].layerSize == 0 && items[i].alpha == 1 && items[i].area.intersected(region) == region)
                 candidates.push_back(i);
         const auto base = std::find_if(candidates.rbegin(), candidates.rend(),
-                                       [&](std::size_t i) { return hides(items[i], region); });
+                                       [&](std::size_t i) { return hides(items[i], region, look); });
         return base == candidates.rend() ? std::nullopt : std::optional(*base);
     }
 
@@ -119,14 +124,17 @@ private:
         return matrix.b == 0 && matrix.c == 0 ? art.flatColor() : std::nullopt;
     }
 
-    bool hides(const DrawItem& item, const PixelRect& region)
+    bool hides(const DrawItem& item, const PixelRect& region, Look look)
     {
         if (const auto color = uprightFlatColor(*item.art, item.matrix))
             return *color >> 24 == 255;
         const PixelRect wanted = region.moved(-int(item.matrix.tx), -int(item.matrix.ty));
         long hidden = 0;
-        cache_->visit(item.art, item.matrix, wanted,
-                      [&](const Raster& raster) { hidden += raster.opaque.intersected(wanted).area(); });
+        const auto count = [&](const Raster& raster) { hidden += raster.opaque.intersected(wanted).area(); };
+        if (look == Look::keptOnly)
+            cache_->visitKept(item.art, item.matrix, wanted, count);
+        else
+            cache_->visit(item.art, item.matrix, wanted, count);
         return hidden == wanted.area();
     }
 
