@@ -54,14 +54,20 @@ public:
         }
     }
 
-    /// Starts from the topmost item that hides the whole region, as a backdrop does, or else from the
-    /// background.
-    void repaint(Image& screen, const PixelRect& region, Items items, Argb background)
+    /// Starts from the topmost item above the underlay that hides the whole region, as a backdrop does, or
+    /// else from the underlay, or from the background.
+    void repaint(Image& screen, const PixelRect& region, Items items, Argb background,
+                 Renderer::Underlay* underlay = nullptr)
     {
-        const auto base = baseOf(region, items);
-        if (!base)
+        const std::size_t beneath = underlay ? underlay->items.size() : 0;
+        const auto base = baseOf(region, items.subspan(beneath));
+        if (!base && beneath > 0) {
+            paintUnderlay(*underlay, region, items.first(beneath), background);
+            graphics_.blend(screen, region, underlay->pixels, 0, 0, 1, Blend::copy);
+        } else if (!base) {
             screen.fill(region, background);
-        paint({screen}, region, items.subspan(base.value_or(0)));
+        }
+        paint({screen}, region, items.subspan(beneath + base.value_or(0)));
     }
 
     /// While something hides the whole screen, as a stage's cover does before its ending shows, the art
@@ -84,6 +90,29 @@ public:
     }
 
 private:
+    /// Paints the tiles of the underlay that the region needs and that it does not hold yet.
+    void paintUnderlay(Renderer::Underlay& underlay, const PixelRect& region, Items items, Argb background)
+    {
+        constexpr int tile = Renderer::Underlay::tile;
+        const PixelRect screen = underlay.pixels.rect();
+        const int columns = (screen.width + tile - 1) / tile;
+        const auto eachTile = [&](const PixelRect& area, const auto& visit) {
+            for (int row = area.y / tile; row * tile < area.bottom(); ++row)
+                for (int column = area.x / tile; column * tile < area.right(); ++column)
+                    visit(row, column, underlay.painted[std::size_t(row * columns + column)]);
+        };
+        PixelRect missing;
+        eachTile(region.intersected(screen), [&](int row, int column, bool painted) {
+            if (!painted)
+                missing = missing.united({column * tile, row * tile, tile, tile});
+        });
+        missing = missing.intersected(screen);
+        if (missing.empty())
+            return;
+        repaint(underlay.pixels, missing, items, background);
+        eachTile(missing, [](int, int, std::vector<bool>::reference painted) { painted = true; });
+    }
+
     /// Returns false once the time is up.
     bool prepare(const PixelRect& region, Items items, Clock::time_point until)
     {
@@ -267,7 +296,38 @@ private:
     std::size_t mostSheetsInUse_ = 0;
 };
 
+/// How many items from the bottom the lists share, counting whole items only: a layer with its contents.
+std::size_t sharedBottom(const DrawList& before, const DrawList& after)
+{
+    std::size_t i = 0;
+    while (i < before.size() && i + before[i].layerSize < after.size()) {
+        const auto end = std::ptrdiff_t(i + 1 + before[i].layerSize);
+        if (before[i].layerSize != after[i].layerSize ||
+            !std::equal(before.begin() + std::ptrdiff_t(i), before.begin() + end,
+                        after.begin() + std::ptrdiff_t(i)))
+            break;
+        i += 1 + before[i].layerSize;
+    }
+    return i;
+}
+
 } // namespace
+
+void Renderer::keepUnderlay(std::size_t steady)
+{
+    // It goes as deep as the list has stayed the same in each of the last frames, so that something low that
+    // moves now and then, beneath things that move all the time, does not have it painted again and again.
+    std::shift_right(underlay_.steady.begin(), underlay_.steady.end(), 1);
+    underlay_.steady.front() = steady;
+    const std::size_t depth = std::ranges::min(underlay_.steady);
+    if (steady >= underlay_.items.size() && depth <= underlay_.items.size())
+        return;
+    underlay_.items.assign(shown_.begin(), shown_.begin() + std::ptrdiff_t(depth));
+    if (depth > 0 && underlay_.pixels.rect() != screen_.rect())
+        underlay_.pixels = Image(screen_.width(), screen_.height());
+    const auto tiles = [](int pixels) { return std::size_t((pixels + Underlay::tile - 1) / Underlay::tile); };
+    underlay_.painted.assign(tiles(screen_.width()) * tiles(screen_.height()), false);
+}
 
 Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
                         Argb background)
@@ -275,8 +335,10 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
     const auto start = Clock::now();
     DrawList list = flatten(root, toPixels, viewport, Precision::snapped);
     Region changed = changedRegion(shown_, list);
+    const std::size_t steady = sharedBottom(shown_, list);
     if (screen_.rect() != viewport || background_ != background) {
         screen_ = Image(viewport.width, viewport.height);
+        underlay_ = {};
         cache_.setScreenArea(viewport.area());
         // About what a busy frame lets go of and asks for again: the steps of zooms and the layers of fades.
         pixelMemory::setSpareLimit(std::size_t(viewport.area()) * sizeof(Argb) * 3 / 2);
@@ -284,13 +346,14 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
         changed = viewport;
     }
     shown_ = std::move(list);
+    keepUnderlay(steady);
     // Enough for a whole screen's popup that fades in over a stage, and a fade within it.
     Painter painter(graphics_, &cache_, sheets_, &faded_, 2 * viewport.area());
     if (!changed.empty()) {
         for (FadedLayer& kept : faded_)
             kept.used = false;
         for (const PixelRect& rect : changed.rects())
-            painter.repaint(screen_, rect, shown_, background);
+            painter.repaint(screen_, rect, shown_, background, &underlay_);
         std::erase_if(faded_, [](const FadedLayer& kept) { return !kept.used; });
         sheets_.resize(painter.sheetsUsed());
         cache_.endFrame();
