@@ -99,12 +99,16 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
         return true;
     }
 
-    if (use != Use::looking && isBeingZoomed(view))
-        return false;
     const int side = int(std::sqrt(double(screenArea_) * tileShare));
     const PixelRect wanted = area.intersected(whole);
-    for (int top = wanted.y - (wanted.y - whole.y) % side; top < wanted.bottom(); top += side)
-        for (int left = wanted.x - (wanted.x - whole.x) % side; left < wanted.right(); left += side) {
+    const int firstTop = wanted.y - (wanted.y - whole.y) % side;
+    const int firstLeft = wanted.x - (wanted.x - whole.x) % side;
+    // Art that is shown at two sizes, as a stage is in its result popup's photo, is not being zoomed when
+    // the frame before drew it at only one of them: the size that the cache holds tiles of is a known one.
+    if (use != Use::looking && isBeingZoomed(view) && !index_.contains(Key{view, firstLeft, firstTop}))
+        return false;
+    for (int top = firstTop; top < wanted.bottom(); top += side)
+        for (int left = firstLeft; left < wanted.right(); left += side) {
             // A large backdrop's tiles take long on a dense screen, and the rest wait for the next frame.
             if (use == Use::preparing && Clock::now() > preparingUntil_)
                 return true;
