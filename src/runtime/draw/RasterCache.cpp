@@ -67,6 +67,13 @@ void RasterCache::visitKept(const ArtPtr& art, const Matrix& matrix, const Pixel
     visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::looking, visitor);
 }
 
+void RasterCache::keep(const ArtPtr& art, const Matrix& matrix, const PixelRect& area)
+{
+    const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
+    seenNow_.push_back(view);
+    visit(art, view, area, Use::keeping, [](const Raster&) {});
+}
+
 void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                           std::chrono::steady_clock::time_point until)
 {
@@ -90,7 +97,7 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
         const Key key{view, whole.x, whole.y};
         if (const auto passing = passing_.find(key); passing != passing_.end())
             visitor(passing->second);
-        else if (use == Use::looking)
+        else if (use == Use::looking || use == Use::keeping)
             visitIfMade(raster(art, view, whole, whole, use));
         else if (isBeingZoomed(view) && !index_.contains(key) && passed_.insert(key).second)
             visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
@@ -105,7 +112,8 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     const int firstLeft = wanted.x - (wanted.x - whole.x) % side;
     // Art that is shown at two sizes, as a stage is in its result popup's photo, is not being zoomed when
     // the frame before drew it at only one of them: the size that the cache holds tiles of is a known one.
-    if (use != Use::looking && isBeingZoomed(view) && !index_.contains(Key{view, firstLeft, firstTop}))
+    if (use != Use::looking && use != Use::keeping && isBeingZoomed(view) &&
+        !index_.contains(Key{view, firstLeft, firstTop}))
         return false;
     for (int top = firstTop; top < wanted.bottom(); top += side)
         for (int left = firstLeft; left < wanted.right(); left += side) {
@@ -127,7 +135,7 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
             Entry& entry = *found->second;
             if (use == Use::looking)
                 return &entry.raster;
-            if (use == Use::drawing) {
+            if (use != Use::preparing) {
                 entries_.splice(entries_.begin(), entries_, found->second);
                 entry.drawnIn = frame_;
             }
@@ -138,7 +146,7 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
     }
     if (const auto passing = passing_.find(key); passing != passing_.end())
         return &passing->second;
-    if (use == Use::looking)
+    if (use == Use::looking || use == Use::keeping)
         return nullptr;
 
     // What is prepared waits for a frame with the time to paint it, by what rasters have taken of late.

@@ -34,6 +34,9 @@ public:
     /// their order as it was.
     void visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                    const std::function<void(const Raster&)>& visitor);
+    /// Counts those of the rasters that `visit` would visit that are kept as drawn in this frame, painting
+    /// none: for art that is shown from a picture made of them, and drawn again once that picture is let go.
+    void keep(const ArtPtr& art, const Matrix& matrix, const PixelRect& area);
     /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon, as many
     /// as there is room and time for.
     void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
@@ -65,7 +68,7 @@ private:
     };
     using Entries = std::list<Entry>;
 
-    enum class Use { drawing, preparing, looking };
+    enum class Use { drawing, preparing, looking, keeping };
 
     bool visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
                const std::function<void(const Raster&)>& visitor);

@@ -89,6 +89,15 @@ public:
                 return;
     }
 
+    /// Keeps the rasters of the items as drawn in this frame, without painting any.
+    void keep(Items items)
+    {
+        for (const DrawItem& item : items)
+            if (item.art && !uprightFlatColor(*item.art, item.matrix))
+                cache_->keep(item.art, item.matrix,
+                             item.area.moved(-int(item.matrix.tx), -int(item.matrix.ty)));
+    }
+
 private:
     /// Paints the tiles of the underlay that the region needs and that it does not hold yet.
     void paintUnderlay(Renderer::Underlay& underlay, const PixelRect& region, Items items, Argb background)
@@ -211,6 +220,11 @@ private:
                 kept->used = true;
                 return put(sheet, area, {kept->pixels, area.x, area.y}, head.alpha, Blend::over);
             }
+            if (const auto kept = changedLayer(area, head)) {
+                repaintKeptLayer(*kept, contents);
+                Renderer::FadedLayer& layer = (*faded_)[*kept];
+                return put(sheet, area, {layer.pixels, area.x, area.y}, head.alpha, Blend::over);
+            }
             recycleKeptLayer(area);
         }
         const Lease lease(*this, area);
@@ -240,6 +254,48 @@ private:
         };
         const auto kept = std::ranges::find_if(*faded_, same);
         return kept == faded_->end() ? nullptr : &*kept;
+    }
+
+    /// The picture that the last frame kept of the layer, whose contents have changed since, if it can be
+    /// brought up to date where they did: a fade of a popup in which something small moves.
+    std::optional<std::size_t> changedLayer(const PixelRect& area, const DrawItem& head) const
+    {
+        const auto like = [&](const Renderer::FadedLayer& kept) {
+            return !kept.used && kept.area == area && kept.head.art == head.art &&
+                   kept.head.matrix == head.matrix && kept.head.color == head.color &&
+                   head.color.isIdentity() && kept.head.slantedCrop == head.slantedCrop;
+        };
+        const auto kept = std::ranges::find_if(*faded_, like);
+        return kept == faded_->end() ? std::nullopt : std::optional(std::size_t(kept - faded_->begin()));
+    }
+
+    /// Repaints the kept picture where the contents changed, and keeps the rasters of the rest, which the
+    /// layer is drawn from again once its fade ends.
+    void repaintKeptLayer(std::size_t index, Items contents)
+    {
+        Renderer::FadedLayer& kept = (*faded_)[index];
+        kept.used = true;
+        const Region changed = changedRegion(kept.contents, DrawList(contents.begin(), contents.end()));
+        kept.contents.assign(contents.begin(), contents.end());
+        // The layers inside may be kept too, and the list of kept layers grow.
+        const DrawItem head = kept.head;
+        const PixelRect area = kept.area;
+        Image pixels = std::move(kept.pixels);
+        const Sheet layer{pixels, area.x, area.y};
+        for (const PixelRect& rect : changed.rects()) {
+            const PixelRect part = rect.intersected(area);
+            if (part.empty())
+                continue;
+            pixels.fill(part.moved(-area.x, -area.y), 0);
+            paint(layer, part, contents);
+            if (head.art)
+                paintArt(layer, part, head.art, head.matrix, 1, Blend::mask);
+            if (head.slantedCrop)
+                paintAfresh(layer, part, *graphics_.rectangle(*head.slantedCrop, 0xffffffff), head.matrix, 1,
+                            Blend::mask);
+        }
+        (*faded_)[index].pixels = std::move(pixels);
+        keep(contents);
     }
 
     /// The picture of a layer of this area whose contents have changed becomes the next sheet to lease, so
