@@ -411,6 +411,9 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
         for (const PixelRect& rect : changed.rects())
             painter.repaint(screen_, rect, shown_, background, &underlay_);
         std::erase_if(faded_, [](const FadedLayer& kept) { return !kept.used; });
+        // The cache sees the underlay's art used as if it were drawn: what it keeps, and how it tells a zoom
+        // from art shown at two sizes, stay as they would be without the underlay.
+        painter.keep(underlay_.items);
         sheets_.resize(painter.sheetsUsed());
         cache_.endFrame();
     }
