@@ -121,6 +121,32 @@ clip scene 24
     }
 }
 
+TEST(Drawing, WhatLiesBeneathTheMovingThingsIsShownAsItIsNow)
+{
+    // Two squares lie still for a while beneath one that moves in every frame; then the lower one steps,
+    // the upper one is tinted, and both lie still again. Each frame is compared with the same frame drawn
+    // whole.
+    AssetScene scene("");
+    Clip& lower = scene.place("t.square");
+    Clip& upper = scene.place("t.square");
+    Clip& moving = scene.place("t.square");
+    lower.setScale(30);
+    upper.setPosition({100, 100});
+    upper.setScale(20);
+    for (int frame = 1; frame <= 40; ++frame) {
+        moving.setPosition({double(5 * frame), double(7 * frame)});
+        if (frame == 20)
+            lower.setX(10);
+        if (frame == 30)
+            upper.setColorTransform(ColorTransform::tint(0xff00ff00, 1));
+        scene.runtime.draw();
+        Renderer whole(scene.runtime.graphics());
+        whole.update(scene.runtime.root(), scene.runtime.screenToPixels(), scene.runtime.viewport(),
+                     scene.runtime.background());
+        ASSERT_TRUE(whole.screen() == scene.runtime.screen()) << "frame " << frame;
+    }
+}
+
 TEST(Drawing, APlaceBesideTheScreenIsRasterisedBeforeTheStageCutsToIt)
 {
     // A picture that counts how often it is turned into pixels.

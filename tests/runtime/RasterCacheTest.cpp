@@ -80,5 +80,53 @@ TEST(RasterCache, PreparingTakesOnlyTheRoomOfWhatNoRecentFrameDrew)
     EXPECT_EQ(scene.paints, 0) << "what was prepared is there when it is shown";
 }
 
+TEST(RasterCache, LargeArtShownAtTwoSizesIsNotTakenForAZoom)
+{
+    // A backdrop, and its picture at half the size in a photo that one frame draws alone, as a popup whose
+    // fade is kept does; the backdrop's size comes back to the tiles that were kept of it.
+    struct Backdrop : Art {
+        Rect bounds() const override { return {0, 0, 900, 900}; }
+        void paint(Image& target, const Matrix&) const override
+        {
+            ++paints;
+            target.fill(target.rect(), 0xff0000ff);
+        }
+        mutable int paints = 0;
+    };
+    RasterCache cache;
+    cache.setScreenArea(screen);
+    const auto backdrop = std::make_shared<Backdrop>();
+    const Matrix whole;
+    const Matrix half = Matrix::scaling(0.5, 0.5);
+    const auto draw = [&](const Matrix& matrix) {
+        const bool drawn = cache.visit(backdrop, matrix, PixelRect{0, 0, 900, 900}, [](const Raster&) {});
+        cache.endFrame();
+        return drawn;
+    };
+    EXPECT_TRUE(draw(whole));
+    EXPECT_TRUE(draw(whole));
+    const int tiles = backdrop->paints;
+    EXPECT_FALSE(draw(half)) << "a size that no frame has kept is a step of a zoom";
+    EXPECT_TRUE(draw(whole));
+    EXPECT_EQ(backdrop->paints, tiles) << "its tiles are drawn from the cache";
+}
+
+TEST(RasterCache, LookingForWhatIsKeptPaintsNothing)
+{
+    Scene scene(1);
+    int visited = 0;
+    const auto look = [&] {
+        scene.cache.visitKept(scene.arts[0], Matrix{}, PixelRect{0, 0, side, side},
+                              [&](const Raster&) { ++visited; });
+    };
+    look();
+    EXPECT_EQ(scene.paints, 0);
+    EXPECT_EQ(visited, 0) << "nothing is kept yet";
+    EXPECT_EQ(scene.frame(), 1);
+    look();
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(scene.frame(), 0);
+}
+
 } // namespace
 } // namespace sorabi

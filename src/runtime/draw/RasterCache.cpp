@@ -61,6 +61,19 @@ bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect
     return visit(art, view, area, Use::drawing, visitor);
 }
 
+void RasterCache::visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                            const std::function<void(const Raster&)>& visitor)
+{
+    visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::looking, visitor);
+}
+
+void RasterCache::keep(const ArtPtr& art, const Matrix& matrix, const PixelRect& area)
+{
+    const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
+    seenNow_.push_back(view);
+    visit(art, view, area, Use::keeping, [](const Raster&) {});
+}
+
 void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                           std::chrono::steady_clock::time_point until)
 {
@@ -84,6 +97,8 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
         const Key key{view, whole.x, whole.y};
         if (const auto passing = passing_.find(key); passing != passing_.end())
             visitor(passing->second);
+        else if (use == Use::looking || use == Use::keeping)
+            visitIfMade(raster(art, view, whole, whole, use));
         else if (isBeingZoomed(view) && !index_.contains(key) && passed_.insert(key).second)
             visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
         else
@@ -91,12 +106,17 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
         return true;
     }
 
-    if (isBeingZoomed(view))
-        return false;
     const int side = int(std::sqrt(double(screenArea_) * tileShare));
     const PixelRect wanted = area.intersected(whole);
-    for (int top = wanted.y - (wanted.y - whole.y) % side; top < wanted.bottom(); top += side)
-        for (int left = wanted.x - (wanted.x - whole.x) % side; left < wanted.right(); left += side) {
+    const int firstTop = wanted.y - (wanted.y - whole.y) % side;
+    const int firstLeft = wanted.x - (wanted.x - whole.x) % side;
+    // Art that is shown at two sizes, as a stage is in its result popup's photo, is not being zoomed when
+    // the frame before drew it at only one of them: the size that the cache holds tiles of is a known one.
+    if (use != Use::looking && use != Use::keeping && isBeingZoomed(view) &&
+        !index_.contains(Key{view, firstLeft, firstTop}))
+        return false;
+    for (int top = firstTop; top < wanted.bottom(); top += side)
+        for (int left = firstLeft; left < wanted.right(); left += side) {
             // A large backdrop's tiles take long on a dense screen, and the rest wait for the next frame.
             if (use == Use::preparing && Clock::now() > preparingUntil_)
                 return true;
@@ -113,7 +133,9 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
         if (!found->second->art.expired()) {
             // What is only prepared keeps its place, so that it goes before what was drawn since.
             Entry& entry = *found->second;
-            if (use == Use::drawing) {
+            if (use == Use::looking)
+                return &entry.raster;
+            if (use != Use::preparing) {
                 entries_.splice(entries_.begin(), entries_, found->second);
                 entry.drawnIn = frame_;
             }
@@ -124,6 +146,8 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
     }
     if (const auto passing = passing_.find(key); passing != passing_.end())
         return &passing->second;
+    if (use == Use::looking || use == Use::keeping)
+        return nullptr;
 
     // What is prepared waits for a frame with the time to paint it, by what rasters have taken of late.
     if (use == Use::preparing &&

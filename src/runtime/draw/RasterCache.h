@@ -30,6 +30,13 @@ public:
     /// small art that is being zoomed or turned is painted, but not kept.
     bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                const std::function<void(const Raster&)>& visitor);
+    /// Visits those of the rasters that `visit` would visit that are kept already, painting none and leaving
+    /// their order as it was.
+    void visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                   const std::function<void(const Raster&)>& visitor);
+    /// Counts those of the rasters that `visit` would visit that are kept as drawn in this frame, painting
+    /// none: for art that is shown from a picture made of them, and drawn again once that picture is let go.
+    void keep(const ArtPtr& art, const Matrix& matrix, const PixelRect& area);
     /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon, as many
     /// as there is room and time for.
     void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
@@ -61,11 +68,12 @@ private:
     };
     using Entries = std::list<Entry>;
 
-    enum class Use { drawing, preparing };
+    enum class Use { drawing, preparing, looking, keeping };
 
     bool visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
                const std::function<void(const Raster&)>& visitor);
-    /// Null when `prepare` asks for a raster that there is no room for.
+    /// Null when `prepare` asks for a raster that there is no room for, or when one that is looked for is not
+    /// kept.
     const Raster* raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole,
                          Use use);
     /// Whether the entry may make room for a raster of this use.

@@ -54,14 +54,20 @@ public:
         }
     }
 
-    /// Starts from the topmost item that hides the whole region, as a backdrop does, or else from the
-    /// background.
-    void repaint(Image& screen, const PixelRect& region, Items items, Argb background)
+    /// Starts from the topmost item above the underlay that hides the whole region, as a backdrop does, or
+    /// else from the underlay, or from the background.
+    void repaint(Image& screen, const PixelRect& region, Items items, Argb background,
+                 Renderer::Underlay* underlay = nullptr)
     {
-        const auto base = baseOf(region, items);
-        if (!base)
+        const std::size_t beneath = underlay ? underlay->items.size() : 0;
+        const auto base = baseOf(region, items.subspan(beneath));
+        if (!base && beneath > 0) {
+            paintUnderlay(*underlay, region, items.first(beneath), background);
+            graphics_.blend(screen, region, underlay->pixels, 0, 0, 1, Blend::copy);
+        } else if (!base) {
             screen.fill(region, background);
-        paint({screen}, region, items.subspan(base.value_or(0)));
+        }
+        paint({screen}, region, items.subspan(beneath + base.value_or(0)));
     }
 
     /// While something hides the whole screen, as a stage's cover does before its ending shows, the art
@@ -69,7 +75,7 @@ public:
     /// once.
     void prepareBeneath(const PixelRect& screen, Items items, Clock::time_point until)
     {
-        if (const auto base = baseOf(screen, items))
+        if (const auto base = baseOf(screen, items, Look::keptOnly))
             prepare(screen, items.first(*base), until);
     }
 
@@ -83,7 +89,39 @@ public:
                 return;
     }
 
+    /// Keeps the rasters of the items as drawn in this frame, without painting any.
+    void keep(Items items)
+    {
+        for (const DrawItem& item : items)
+            if (item.art && !uprightFlatColor(*item.art, item.matrix))
+                cache_->keep(item.art, item.matrix,
+                             item.area.moved(-int(item.matrix.tx), -int(item.matrix.ty)));
+    }
+
 private:
+    /// Paints the tiles of the underlay that the region needs and that it does not hold yet.
+    void paintUnderlay(Renderer::Underlay& underlay, const PixelRect& region, Items items, Argb background)
+    {
+        constexpr int tile = Renderer::Underlay::tile;
+        const PixelRect screen = underlay.pixels.rect();
+        const int columns = (screen.width + tile - 1) / tile;
+        const auto eachTile = [&](const PixelRect& area, const auto& visit) {
+            for (int row = area.y / tile; row * tile < area.bottom(); ++row)
+                for (int column = area.x / tile; column * tile < area.right(); ++column)
+                    visit(row, column, underlay.painted[std::size_t(row * columns + column)]);
+        };
+        PixelRect missing;
+        eachTile(region.intersected(screen), [&](int row, int column, bool painted) {
+            if (!painted)
+                missing = missing.united({column * tile, row * tile, tile, tile});
+        });
+        missing = missing.intersected(screen);
+        if (missing.empty())
+            return;
+        repaint(underlay.pixels, missing, items, background);
+        eachTile(missing, [](int, int, std::vector<bool>::reference painted) { painted = true; });
+    }
+
     /// Returns false once the time is up.
     bool prepare(const PixelRect& region, Items items, Clock::time_point until)
     {
@@ -103,14 +141,19 @@ private:
         return true;
     }
 
-    std::optional<std::size_t> baseOf(const PixelRect& region, Items items)
+    /// Whether telling what hides a place may paint the rasters that it takes. Once a frame is drawn, what it
+    /// has not kept is not worth painting to tell: large art that is being zoomed, which the frame painted
+    /// afresh, would otherwise be rasterised whole after each frame, pushing out what the next one needs.
+    enum class Look { painting, keptOnly };
+
+    std::optional<std::size_t> baseOf(const PixelRect& region, Items items, Look look = Look::painting)
     {
         std::vector<std::size_t> candidates;
         for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize)
             if (items[i].layerSize == 0 && items[i].alpha == 1 && items[i].area.intersected(region) == region)
                 candidates.push_back(i);
         const auto base = std::find_if(candidates.rbegin(), candidates.rend(),
-                                       [&](std::size_t i) { return hides(items[i], region); });
+                                       [&](std::size_t i) { return hides(items[i], region, look); });
         return base == candidates.rend() ? std::nullopt : std::optional(*base);
     }
 
@@ -119,14 +162,17 @@ private:
         return matrix.b == 0 && matrix.c == 0 ? art.flatColor() : std::nullopt;
     }
 
-    bool hides(const DrawItem& item, const PixelRect& region)
+    bool hides(const DrawItem& item, const PixelRect& region, Look look)
     {
         if (const auto color = uprightFlatColor(*item.art, item.matrix))
             return *color >> 24 == 255;
         const PixelRect wanted = region.moved(-int(item.matrix.tx), -int(item.matrix.ty));
         long hidden = 0;
-        cache_->visit(item.art, item.matrix, wanted,
-                      [&](const Raster& raster) { hidden += raster.opaque.intersected(wanted).area(); });
+        const auto count = [&](const Raster& raster) { hidden += raster.opaque.intersected(wanted).area(); };
+        if (look == Look::keptOnly)
+            cache_->visitKept(item.art, item.matrix, wanted, count);
+        else
+            cache_->visit(item.art, item.matrix, wanted, count);
         return hidden == wanted.area();
     }
 
@@ -174,6 +220,11 @@ private:
                 kept->used = true;
                 return put(sheet, area, {kept->pixels, area.x, area.y}, head.alpha, Blend::over);
             }
+            if (const auto kept = changedLayer(area, head)) {
+                repaintKeptLayer(*kept, contents);
+                Renderer::FadedLayer& layer = (*faded_)[*kept];
+                return put(sheet, area, {layer.pixels, area.x, area.y}, head.alpha, Blend::over);
+            }
             recycleKeptLayer(area);
         }
         const Lease lease(*this, area);
@@ -203,6 +254,48 @@ private:
         };
         const auto kept = std::ranges::find_if(*faded_, same);
         return kept == faded_->end() ? nullptr : &*kept;
+    }
+
+    /// The picture that the last frame kept of the layer, whose contents have changed since, if it can be
+    /// brought up to date where they did: a fade of a popup in which something small moves.
+    std::optional<std::size_t> changedLayer(const PixelRect& area, const DrawItem& head) const
+    {
+        const auto like = [&](const Renderer::FadedLayer& kept) {
+            return !kept.used && kept.area == area && kept.head.art == head.art &&
+                   kept.head.matrix == head.matrix && kept.head.color == head.color &&
+                   head.color.isIdentity() && kept.head.slantedCrop == head.slantedCrop;
+        };
+        const auto kept = std::ranges::find_if(*faded_, like);
+        return kept == faded_->end() ? std::nullopt : std::optional(std::size_t(kept - faded_->begin()));
+    }
+
+    /// Repaints the kept picture where the contents changed, and keeps the rasters of the rest, which the
+    /// layer is drawn from again once its fade ends.
+    void repaintKeptLayer(std::size_t index, Items contents)
+    {
+        Renderer::FadedLayer& kept = (*faded_)[index];
+        kept.used = true;
+        const Region changed = changedRegion(kept.contents, DrawList(contents.begin(), contents.end()));
+        kept.contents.assign(contents.begin(), contents.end());
+        // The layers inside may be kept too, and the list of kept layers grow.
+        const DrawItem head = kept.head;
+        const PixelRect area = kept.area;
+        Image pixels = std::move(kept.pixels);
+        const Sheet layer{pixels, area.x, area.y};
+        for (const PixelRect& rect : changed.rects()) {
+            const PixelRect part = rect.intersected(area);
+            if (part.empty())
+                continue;
+            pixels.fill(part.moved(-area.x, -area.y), 0);
+            paint(layer, part, contents);
+            if (head.art)
+                paintArt(layer, part, head.art, head.matrix, 1, Blend::mask);
+            if (head.slantedCrop)
+                paintAfresh(layer, part, *graphics_.rectangle(*head.slantedCrop, 0xffffffff), head.matrix, 1,
+                            Blend::mask);
+        }
+        (*faded_)[index].pixels = std::move(pixels);
+        keep(contents);
     }
 
     /// The picture of a layer of this area whose contents have changed becomes the next sheet to lease, so
@@ -259,7 +352,38 @@ private:
     std::size_t mostSheetsInUse_ = 0;
 };
 
+/// How many items from the bottom the lists share, counting whole items only: a layer with its contents.
+std::size_t sharedBottom(const DrawList& before, const DrawList& after)
+{
+    std::size_t i = 0;
+    while (i < before.size() && i + before[i].layerSize < after.size()) {
+        const auto end = std::ptrdiff_t(i + 1 + before[i].layerSize);
+        if (before[i].layerSize != after[i].layerSize ||
+            !std::equal(before.begin() + std::ptrdiff_t(i), before.begin() + end,
+                        after.begin() + std::ptrdiff_t(i)))
+            break;
+        i += 1 + before[i].layerSize;
+    }
+    return i;
+}
+
 } // namespace
+
+void Renderer::keepUnderlay(std::size_t steady)
+{
+    // It goes as deep as the list has stayed the same in each of the last frames, so that something low that
+    // moves now and then, beneath things that move all the time, does not have it painted again and again.
+    std::shift_right(underlay_.steady.begin(), underlay_.steady.end(), 1);
+    underlay_.steady.front() = steady;
+    const std::size_t depth = std::ranges::min(underlay_.steady);
+    if (steady >= underlay_.items.size() && depth <= underlay_.items.size())
+        return;
+    underlay_.items.assign(shown_.begin(), shown_.begin() + std::ptrdiff_t(depth));
+    if (depth > 0 && underlay_.pixels.rect() != screen_.rect())
+        underlay_.pixels = Image(screen_.width(), screen_.height());
+    const auto tiles = [](int pixels) { return std::size_t((pixels + Underlay::tile - 1) / Underlay::tile); };
+    underlay_.painted.assign(tiles(screen_.width()) * tiles(screen_.height()), false);
+}
 
 Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
                         Argb background)
@@ -267,8 +391,10 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
     const auto start = Clock::now();
     DrawList list = flatten(root, toPixels, viewport, Precision::snapped);
     Region changed = changedRegion(shown_, list);
+    const std::size_t steady = sharedBottom(shown_, list);
     if (screen_.rect() != viewport || background_ != background) {
         screen_ = Image(viewport.width, viewport.height);
+        underlay_ = {};
         cache_.setScreenArea(viewport.area());
         // About what a busy frame lets go of and asks for again: the steps of zooms and the layers of fades.
         pixelMemory::setSpareLimit(std::size_t(viewport.area()) * sizeof(Argb) * 3 / 2);
@@ -276,14 +402,18 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
         changed = viewport;
     }
     shown_ = std::move(list);
+    keepUnderlay(steady);
     // Enough for a whole screen's popup that fades in over a stage, and a fade within it.
     Painter painter(graphics_, &cache_, sheets_, &faded_, 2 * viewport.area());
     if (!changed.empty()) {
         for (FadedLayer& kept : faded_)
             kept.used = false;
         for (const PixelRect& rect : changed.rects())
-            painter.repaint(screen_, rect, shown_, background);
+            painter.repaint(screen_, rect, shown_, background, &underlay_);
         std::erase_if(faded_, [](const FadedLayer& kept) { return !kept.used; });
+        // The cache sees the underlay's art used as if it were drawn: what it keeps, and how it tells a zoom
+        // from art shown at two sizes, stay as they would be without the underlay.
+        painter.keep(underlay_.items);
         sheets_.resize(painter.sheetsUsed());
         cache_.endFrame();
     }

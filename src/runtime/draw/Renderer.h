@@ -3,6 +3,7 @@
 #include "runtime/draw/DrawList.h"
 #include "runtime/draw/RasterCache.h"
 
+#include <array>
 #include <deque>
 
 namespace sorabi {
@@ -31,7 +32,23 @@ public:
         bool used = true;
     };
 
+    /// A picture of the bottom of the display list while that stays the same from frame to frame, as a
+    /// stage's backdrops do beneath what moves on them: a repaint starts from a copy of it instead of
+    /// painting all of that again. It is painted where repaints need it, a tile at a time.
+    struct Underlay {
+        static constexpr int tile = 32;
+        /// Whole items from the bottom of the list.
+        DrawList items;
+        Image pixels;
+        /// Which tiles of the screen it holds, row after row.
+        std::vector<bool> painted;
+        /// How far from the bottom the list stayed the same in each of the last frames, the latest first.
+        std::array<std::size_t, 8> steady{};
+    };
+
 private:
+    void keepUnderlay(std::size_t steady);
+
     Graphics& graphics_;
     RasterCache cache_;
     /// Those that the last frame painted.
@@ -40,6 +57,7 @@ private:
     /// For layers, kept from one frame to the next.
     std::deque<Image> sheets_;
     DrawList shown_;
+    Underlay underlay_;
     Argb background_ = 0;
 };
 
