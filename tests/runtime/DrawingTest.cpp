@@ -12,6 +12,16 @@ constexpr Argb black = 0xff000000;
 constexpr Argb red = 0xffff0000;
 constexpr Argb blue = 0xff0000ff;
 
+/// The runtime's screen as it has been repainted, piece by piece, against the same frame drawn whole.
+::testing::AssertionResult drawnAsWhole(Runtime& runtime)
+{
+    Renderer whole(runtime.graphics());
+    whole.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
+    if (whole.screen() == runtime.screen())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the repainted screen differs from the frame drawn whole";
+}
+
 TEST(Drawing, FadesTintsAndMasksApplyToAnObjectAsAWhole)
 {
     AssetScene scene(R"(
@@ -82,10 +92,8 @@ TEST(Drawing, RepaintsOfSeparatePlacesAddUpToAFullRepaint)
     long frame = 0;
     const Subscription check = game.session.ticked.connect([&] {
         framesInPieces += runtime.draw().rects().size() > 1;
-        Renderer whole(runtime.graphics());
-        whole.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
         ++frame;
-        ASSERT_TRUE(whole.screen() == runtime.screen()) << "frame " << frame;
+        ASSERT_TRUE(drawnAsWhole(runtime)) << "frame " << frame;
     });
     game.steps({"until scene TitleScene", "tick 72"});
     EXPECT_GT(framesInPieces, 24) << "the title changes in places that lie apart";
@@ -114,10 +122,7 @@ clip scene 24
     for (int frame = 1; frame <= 24; ++frame) {
         scene.tick();
         scene.runtime.draw();
-        Renderer whole(scene.runtime.graphics());
-        whole.update(scene.runtime.root(), scene.runtime.screenToPixels(), scene.runtime.viewport(),
-                     scene.runtime.background());
-        ASSERT_TRUE(whole.screen() == scene.runtime.screen()) << "frame " << frame;
+        ASSERT_TRUE(drawnAsWhole(scene.runtime)) << "frame " << frame;
     }
 }
 
@@ -140,10 +145,7 @@ TEST(Drawing, WhatLiesBeneathTheMovingThingsIsShownAsItIsNow)
         if (frame == 30)
             upper.setColorTransform(ColorTransform::tint(0xff00ff00, 1));
         scene.runtime.draw();
-        Renderer whole(scene.runtime.graphics());
-        whole.update(scene.runtime.root(), scene.runtime.screenToPixels(), scene.runtime.viewport(),
-                     scene.runtime.background());
-        ASSERT_TRUE(whole.screen() == scene.runtime.screen()) << "frame " << frame;
+        ASSERT_TRUE(drawnAsWhole(scene.runtime)) << "frame " << frame;
     }
 }
 

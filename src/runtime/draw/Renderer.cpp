@@ -230,12 +230,7 @@ private:
         const Lease lease(*this, area);
         Image& pixels = lease.pixels;
         const Sheet layer{pixels, area.x, area.y};
-        paint(layer, area, contents);
-        if (head.art)
-            paintArt(layer, area, head.art, head.matrix, 1, Blend::mask);
-        if (head.slantedCrop)
-            paintAfresh(layer, area, *graphics_.rectangle(*head.slantedCrop, 0xffffffff), head.matrix, 1,
-                        Blend::mask);
+        paintMasked(layer, area, head, contents);
         if (!head.color.isIdentity())
             head.color.apply(pixels);
         put(sheet, area, layer, head.alpha, Blend::over);
@@ -243,6 +238,17 @@ private:
             faded_->push_back({head, DrawList(contents.begin(), contents.end()), area});
             std::swap(faded_->back().pixels, pixels);
         }
+    }
+
+    /// A layer's contents within `area`, cut to its mask and its slanted crop, before its colour and alpha.
+    void paintMasked(const Sheet& layer, const PixelRect& area, const DrawItem& head, Items contents)
+    {
+        paint(layer, area, contents);
+        if (head.art)
+            paintArt(layer, area, head.art, head.matrix, 1, Blend::mask);
+        if (head.slantedCrop)
+            paintAfresh(layer, area, *graphics_.rectangle(*head.slantedCrop, 0xffffffff), head.matrix, 1,
+                        Blend::mask);
     }
 
     Renderer::FadedLayer* keptLayer(const PixelRect& area, const DrawItem& head, Items contents)
@@ -287,12 +293,7 @@ private:
             if (part.empty())
                 continue;
             pixels.fill(part.moved(-area.x, -area.y), 0);
-            paint(layer, part, contents);
-            if (head.art)
-                paintArt(layer, part, head.art, head.matrix, 1, Blend::mask);
-            if (head.slantedCrop)
-                paintAfresh(layer, part, *graphics_.rectangle(*head.slantedCrop, 0xffffffff), head.matrix, 1,
-                            Blend::mask);
+            paintMasked(layer, part, head, contents);
         }
         (*faded_)[index].pixels = std::move(pixels);
         keep(contents);
