@@ -263,7 +263,12 @@ private:
             ++leafNum;
             countLeafText.setText(std::to_string(nolmaLeafNum - leafNum));
             MovieClipFirstStert(lane.leafCatch); // it flies up into the counter,
-            MovieClipFirstStert(countLeaf);      // which swells as it arrives
+            if (leafNum == nolmaLeafNum) {       // which swells as it arrives, and cheers at the last
+                MovieClipStert(countLeaf);
+                countLeaf.gotoAndPlay("complete");
+            } else {
+                MovieClipFirstStert(countLeaf);
+            }
             playSE("SE_KIRA");
             break;
         case koala:
