@@ -92,6 +92,8 @@ private:
             hide(hitArea_robot, robot_on);
             isRobbotOff = true;
             show(robot_off);
+            for (const auto& inner : robot_off.children()) // it sputters and sags as it goes off
+                McUtil::playAllMovieClips(*inner);
             playSE("SE_ROBOTTO_OFF");
             break;
         case koala:
