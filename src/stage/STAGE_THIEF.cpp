@@ -51,6 +51,8 @@ private:
     Clip& koaraTap = SetMovieClip("koaraTap");
     Clip& pearlAnim = SetMovieClip("pearlAnim");
     Clip& darkMask = SetMovieClip("darkMask", shown);
+    // The hero at the hall's door, where the stage rests until the opening starts him off.
+    Clip& beforeTheOpening = SetMovieClip("beforeTheOpening", shown);
     Clip& hitArea_thief = SetMovieClipEvent("hitArea_thief", thief);
     Clip& hitArea_tubo = SetMovieClipEvent("hitArea_tubo", vase);
     Clip& hitArea_koara = SetMovieClipEvent("hitArea_koara", koala);
@@ -69,6 +71,7 @@ private:
     /// hall.
     void skipOpening() override
     {
+        hide(beforeTheOpening);
         MovieClipStert(normal_koara, normal_thief, pearl, tubo, jewelryCorner_front, jewelryCorner_back);
         if (pro.GameStepFlg > 0) {
             startAtEnd(pearlAnim);
@@ -82,6 +85,8 @@ private:
 
     void openingStep() override
     {
+        if (openingDue(openingAnim))
+            hide(beforeTheOpening);
         if (playOpening(openingAnim, normal_pearlGirl, normal_koara, normal_thief, pearl, tubo,
                         jewelryCorner_front, jewelryCorner_back))
             beginPlay();
