@@ -18,6 +18,8 @@ public:
     virtual void paint(Image& target, const Matrix& toPixels) const = 0;
     /// Set when the art is one colour all over its bounds, and so needs no pixels of its own.
     virtual std::optional<Argb> flatColor() const { return std::nullopt; }
+    /// Whether `paint` may be called on several threads at once, each with a target of its own.
+    virtual bool paintsOnAnyThread() const { return false; }
 };
 
 using ArtPtr = std::shared_ptr<const Art>;

@@ -19,6 +19,10 @@ constexpr auto preparingTime = std::chrono::milliseconds(6);
 /// so that frames that are slow already are not made slower.
 constexpr auto frameTimeForPreparing = std::chrono::milliseconds(12);
 
+/// How many times a frame gathers the rasters it needs and paints them on all threads: once a backdrop is
+/// painted, what it hides is known.
+constexpr int gatherings = 3;
+
 /// Pixels to paint on, and the place of their corner on the screen.
 struct Sheet {
     Image& pixels;
@@ -32,8 +36,9 @@ public:
 
     /// Faded layers are kept in `faded`, up to `mostFadedArea` pixels in all.
     Painter(Graphics& graphics, RasterCache* cache, std::deque<Image>& sheets, FadedLayers* faded = nullptr,
-            long mostFadedArea = 0)
-        : graphics_(graphics), cache_(cache), sheets_(sheets), faded_(faded), mostFadedArea_(mostFadedArea)
+            long mostFadedArea = 0, Workers* workers = nullptr)
+        : graphics_(graphics), cache_(cache), sheets_(sheets), faded_(faded), mostFadedArea_(mostFadedArea),
+          workers_(workers)
     {
     }
 
@@ -70,6 +75,19 @@ public:
         paint({screen}, region, items.subspan(beneath + base.value_or(0)));
     }
 
+    /// Notes the rasters that `repaint` would paint, painting nothing, so that they can be painted at once on
+    /// all threads. Where a backdrop that is still to be painted may hide the rest, it is taken to: once it
+    /// is painted, gathering again tells.
+    void gather(const PixelRect& region, Items items, const Renderer::Underlay* underlay = nullptr)
+    {
+        const std::size_t beneath = underlay ? underlay->items.size() : 0;
+        const auto base = baseOf(region, items.subspan(beneath), Look::gathering);
+        if (!base && beneath > 0)
+            if (const PixelRect missing = missingTiles(*underlay, region); !missing.empty())
+                gather(missing, items.first(beneath));
+        gatherItems(region, items.subspan(beneath + base.value_or(0)));
+    }
+
     /// While something hides the whole screen, as a stage's cover does before its ending shows, the art
     /// beneath it is rasterised a little at a time, so that the frame in which it lifts need not do it all at
     /// once.
@@ -99,27 +117,79 @@ public:
     }
 
 private:
-    /// Paints the tiles of the underlay that the region needs and that it does not hold yet.
-    void paintUnderlay(Renderer::Underlay& underlay, const PixelRect& region, Items items, Argb background)
+    template <class UnderlayOrConst, class Visit>
+    static void eachTile(UnderlayOrConst& underlay, const PixelRect& area, const Visit& visit)
+    {
+        constexpr int tile = Renderer::Underlay::tile;
+        const int columns = (underlay.pixels.width() + tile - 1) / tile;
+        for (int row = area.y / tile; row * tile < area.bottom(); ++row)
+            for (int column = area.x / tile; column * tile < area.right(); ++column)
+                visit(row, column, underlay.painted[std::size_t(row * columns + column)]);
+    }
+
+    /// What the region needs of the underlay that it does not hold yet, in whole tiles.
+    static PixelRect missingTiles(const Renderer::Underlay& underlay, const PixelRect& region)
     {
         constexpr int tile = Renderer::Underlay::tile;
         const PixelRect screen = underlay.pixels.rect();
-        const int columns = (screen.width + tile - 1) / tile;
-        const auto eachTile = [&](const PixelRect& area, const auto& visit) {
-            for (int row = area.y / tile; row * tile < area.bottom(); ++row)
-                for (int column = area.x / tile; column * tile < area.right(); ++column)
-                    visit(row, column, underlay.painted[std::size_t(row * columns + column)]);
-        };
         PixelRect missing;
-        eachTile(region.intersected(screen), [&](int row, int column, bool painted) {
+        eachTile(underlay, region.intersected(screen), [&](int row, int column, bool painted) {
             if (!painted)
                 missing = missing.united({column * tile, row * tile, tile, tile});
         });
-        missing = missing.intersected(screen);
+        return missing.intersected(screen);
+    }
+
+    /// Paints the tiles of the underlay that the region needs and that it does not hold yet.
+    void paintUnderlay(Renderer::Underlay& underlay, const PixelRect& region, Items items, Argb background)
+    {
+        const PixelRect missing = missingTiles(underlay, region);
         if (missing.empty())
             return;
         repaint(underlay.pixels, missing, items, background);
-        eachTile(missing, [](int, int, std::vector<bool>::reference painted) { painted = true; });
+        eachTile(underlay, missing, [](int, int, std::vector<bool>::reference painted) { painted = true; });
+    }
+
+    void gatherItems(const PixelRect& region, Items items)
+    {
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize) {
+            const DrawItem& item = items[i];
+            const PixelRect area = item.area.intersected(region);
+            if (area.empty())
+                continue;
+            if (item.layerSize == 0) {
+                gatherArt(area, item.art, item.matrix, Blend::over);
+                continue;
+            }
+            const Items contents = items.subspan(i + 1, item.layerSize);
+            if (faded_ && item.alpha < 1) {
+                if (keptLayer(area, item, contents))
+                    continue;
+                if (const auto kept = changedLayer(area, item)) {
+                    const Renderer::FadedLayer& layer = (*faded_)[*kept];
+                    const Region changed =
+                        changedRegion(layer.contents, DrawList(contents.begin(), contents.end()));
+                    for (const PixelRect& rect : changed.rects())
+                        if (const PixelRect part = rect.intersected(area); !part.empty())
+                            gatherMasked(part, item, contents);
+                    continue;
+                }
+            }
+            gatherMasked(area, item, contents);
+        }
+    }
+
+    void gatherMasked(const PixelRect& area, const DrawItem& head, Items contents)
+    {
+        gatherItems(area, contents);
+        if (head.art)
+            gatherArt(area, head.art, head.matrix, Blend::mask);
+    }
+
+    void gatherArt(const PixelRect& area, const ArtPtr& art, const Matrix& matrix, Blend mode)
+    {
+        if (!uprightFlatColor(*art, matrix) || mode != Blend::over)
+            cache_->gather(art, matrix, area.moved(-int(matrix.tx), -int(matrix.ty)), [](const Raster&) {});
     }
 
     /// Returns false once the time is up.
@@ -144,7 +214,7 @@ private:
     /// Whether telling what hides a place may paint the rasters that it takes. Once a frame is drawn, what it
     /// has not kept is not worth painting to tell: large art that is being zoomed, which the frame painted
     /// afresh, would otherwise be rasterised whole after each frame, pushing out what the next one needs.
-    enum class Look { painting, keptOnly };
+    enum class Look { painting, keptOnly, gathering };
 
     std::optional<std::size_t> baseOf(const PixelRect& region, Items items, Look look = Look::painting)
     {
@@ -169,10 +239,15 @@ private:
         const PixelRect wanted = region.moved(-int(item.matrix.tx), -int(item.matrix.ty));
         long hidden = 0;
         const auto count = [&](const Raster& raster) { hidden += raster.opaque.intersected(wanted).area(); };
-        if (look == Look::keptOnly)
+        if (look == Look::keptOnly) {
             cache_->visitKept(item.art, item.matrix, wanted, count);
-        else
+        } else if (look == Look::gathering) {
+            // Taken to hide the place until its rasters are painted and tell.
+            if (cache_->gather(item.art, item.matrix, wanted, count) == RasterCache::Gathered::missing)
+                return true;
+        } else {
             cache_->visit(item.art, item.matrix, wanted, count);
+        }
         return hidden == wanted.area();
     }
 
@@ -349,6 +424,7 @@ private:
     std::deque<Image>& sheets_;
     FadedLayers* faded_;
     long mostFadedArea_;
+    Workers* workers_;
     std::size_t sheetsInUse_ = 0;
     std::size_t mostSheetsInUse_ = 0;
 };
@@ -405,10 +481,18 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
     shown_ = std::move(list);
     keepUnderlay(steady);
     // Enough for a whole screen's popup that fades in over a stage, and a fade within it.
-    Painter painter(graphics_, &cache_, sheets_, &faded_, 2 * viewport.area());
+    Painter painter(graphics_, &cache_, sheets_, &faded_, 2 * viewport.area(), &workers_);
     if (!changed.empty()) {
         for (FadedLayer& kept : faded_)
             kept.used = false;
+        // The rasters that the frame needs and the cache does not keep, as a new scene's or a result popup's
+        // first frame needs many, are painted on all threads before the frame is put together on this one.
+        for (int round = 0; round < gatherings && workers_.size() > 0; ++round) {
+            for (const PixelRect& rect : changed.rects())
+                painter.gather(rect, shown_, &underlay_);
+            if (!cache_.paintGathered(workers_))
+                break;
+        }
         for (const PixelRect& rect : changed.rects())
             painter.repaint(screen_, rect, shown_, background, &underlay_);
         std::erase_if(faded_, [](const FadedLayer& kept) { return !kept.used; });
