@@ -19,6 +19,10 @@ constexpr auto preparingTime = std::chrono::milliseconds(6);
 /// so that frames that are slow already are not made slower.
 constexpr auto frameTimeForPreparing = std::chrono::milliseconds(12);
 
+/// Art painted straight from this many pixels up is painted in bands of at least so many rows.
+constexpr long smallestToBand = 256 * 256;
+constexpr int fewestRowsInBand = 64;
+constexpr int mostBands = 4;
 /// How many times a frame gathers the rasters it needs and paints them on all threads: once a backdrop is
 /// painted, what it hides is known.
 constexpr int gatherings = 3;
@@ -282,6 +286,27 @@ private:
     void paintAfresh(Sheet sheet, const PixelRect& area, const Art& art, const Matrix& matrix, double alpha,
                      Blend mode)
     {
+        // Large art that is being zoomed or turned is painted in bands, on all threads. Cairo's edges differ
+        // a little where a band ends, so the bands are the same however many threads there are.
+        if (art.paintsOnAnyThread() && area.area() >= smallestToBand) {
+            const int bands = std::min(mostBands, area.height / fewestRowsInBand);
+            if (bands > 1) {
+                const auto paintBand = [&](std::size_t band) {
+                    const int top = area.y + area.height * int(band) / bands;
+                    const int bottom = area.y + area.height * int(band + 1) / bands;
+                    const PixelRect part{area.x, top, area.width, bottom - top};
+                    Image pixels(part.width, part.height);
+                    art.paint(pixels, Matrix::translation({double(-part.x), double(-part.y)}) * matrix);
+                    put(sheet, part, {pixels, part.x, part.y}, alpha, mode);
+                };
+                if (workers_)
+                    workers_->run(std::size_t(bands), paintBand);
+                else
+                    for (int band = 0; band < bands; ++band)
+                        paintBand(std::size_t(band));
+                return;
+            }
+        }
         const Lease lease(*this, area);
         art.paint(lease.pixels, Matrix::translation({double(-area.x), double(-area.y)}) * matrix);
         put(sheet, area, {lease.pixels, area.x, area.y}, alpha, mode);
