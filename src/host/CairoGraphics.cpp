@@ -14,6 +14,10 @@ namespace {
 
 constexpr int jpegQuality = 80;
 
+/// librsvg keeps state of its own between drawings, so one drawing is read at a time; the recordings that
+/// it makes are replayed on any thread.
+std::mutex readingSvg;
+
 /// SVG, recorded as drawing operations when it is first painted. Replaying those is faster than asking
 /// librsvg again, and it keeps translucent groups right when the art is turned or mirrored, which librsvg
 /// does not. A replay writes to the recording's own scratch memory, so each thread that paints the art at
@@ -24,8 +28,10 @@ public:
     {
         const RsvgRectangle unit{0, 0, 1, 1};
         RsvgRectangle ink{};
+        const std::lock_guard lock(readingSvg);
+        const auto handle = parse(unit);
         // A drawing without ink fails to be measured, and rightly stays empty.
-        if (rsvg_handle_get_geometry_for_layer(parse(unit).get(), nullptr, &unit, &ink, nullptr, nullptr))
+        if (rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &unit, &ink, nullptr, nullptr))
             bounds_ = {ink.x, ink.y, ink.width, ink.height};
     }
 
@@ -51,6 +57,7 @@ public:
     }
 
 private:
+    /// Wants `readingSvg` held for as long as the handle lives.
     GObjectPtr<RsvgHandle> parse(const RsvgRectangle& page) const
     {
         const std::string document = fmt::format(
@@ -80,6 +87,7 @@ private:
         CairoSurface recording{cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)};
         const CairoContext context{cairo_create(recording.get())};
         cairo_set_tolerance(context.get(), curveTolerance);
+        const std::lock_guard lock(readingSvg);
         const auto handle = parse({double(page.x), double(page.y), viewport.width, viewport.height});
         rsvg_handle_render_document(handle.get(), context.get(), &viewport, nullptr);
         return recording;
