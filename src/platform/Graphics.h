@@ -58,7 +58,8 @@ struct Tube {
 
 enum class ImageFormat { png, jpeg };
 
-/// The canvas: turns descriptions into art, and combines and encodes pixels.
+/// The canvas: turns descriptions into art, and combines and encodes pixels. `blend` and `wash` may be called
+/// on several threads at once, on parts of the pixels that do not overlap.
 class Graphics {
 public:
     virtual ~Graphics() = default;

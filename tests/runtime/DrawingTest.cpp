@@ -155,7 +155,7 @@ TEST(Drawing, AFramePaintedOnSeveralThreadsIsTheSameAsOnOne)
     // pulsing ring, text and a fading ending; each frame is painted with workers and without, and compared.
     RuntimeFixture game;
     Runtime& runtime = game.runtime;
-    runtime.resize(320, 560);
+    runtime.resize(480, 840); // large enough for a whole screen's blends to be shared among the threads
     auto& stage = runtime.root().add<DisplayObject>();
     DisplayObject& backdrop = stage.addChild(runtime.library().create("inemuri.classroom"));
     Clip& ending = stage.addChild(runtime.library().create("_クリア_1394"));

@@ -24,6 +24,10 @@ TEST(Workers, RunEachJobOnceAndPassOnWhatFailed)
         std::atomic<int> after = 0;
         workers.run(5, [&](std::size_t) { ++after; });
         EXPECT_EQ(after, 5) << "the workers go on after a failure";
+
+        std::atomic<int> inner = 0;
+        workers.run(4, [&](std::size_t) { workers.run(3, [&](std::size_t) { ++inner; }); });
+        EXPECT_EQ(inner, 12) << "a job may share its work out too";
     }
     EXPECT_LE(Workers::forThisMachine(), 4u);
 }

@@ -23,6 +23,8 @@ constexpr auto frameTimeForPreparing = std::chrono::milliseconds(12);
 constexpr long smallestToBand = 256 * 256;
 constexpr int fewestRowsInBand = 64;
 constexpr int mostBands = 4;
+/// Blends of this many pixels up are shared among the threads.
+constexpr long smallestToShare = 512 * 512;
 /// How many times a frame gathers the rasters it needs and paints them on all threads: once a backdrop is
 /// painted, what it hides is known.
 constexpr int gatherings = 3;
@@ -72,7 +74,7 @@ public:
         const auto base = baseOf(region, items.subspan(beneath));
         if (!base && beneath > 0) {
             paintUnderlay(*underlay, region, items.first(beneath), background);
-            graphics_.blend(screen, region, underlay->pixels, 0, 0, 1, Blend::copy);
+            blend(screen, region, underlay->pixels, 0, 0, 1, Blend::copy);
         } else if (!base) {
             screen.fill(region, background);
         }
@@ -255,17 +257,45 @@ private:
         return hidden == wanted.area();
     }
 
+    /// Does what is done to the area's pixels band by band on all threads, when there are enough of them to
+    /// be worth it.
+    template <class Band>
+    void inBands(const Image& target, const PixelRect& area, const Band& band)
+    {
+        const PixelRect inside = area.intersected(target.rect());
+        const int bands = workers_ && inside.area() >= smallestToShare
+                              ? std::min(int(workers_->size()) + 1, inside.height / fewestRowsInBand)
+                              : 1;
+        if (bands <= 1)
+            return band(inside);
+        workers_->run(std::size_t(bands), [&](std::size_t index) {
+            const int top = inside.y + inside.height * int(index) / bands;
+            const int bottom = inside.y + inside.height * int(index + 1) / bands;
+            band(PixelRect{inside.x, top, inside.width, bottom - top});
+        });
+    }
+
+    void blend(Image& target, const PixelRect& area, const Image& source, int x, int y, double alpha,
+               Blend mode)
+    {
+        if (mode == Blend::mask ||
+            !area.intersected(target.rect()).intersected(source.rect().moved(x, y)).empty())
+            inBands(target, area,
+                    [&](const PixelRect& band) { graphics_.blend(target, band, source, x, y, alpha, mode); });
+    }
+
     void put(Sheet sheet, const PixelRect& area, const Sheet& source, double alpha, Blend mode)
     {
-        graphics_.blend(sheet.pixels, area.moved(-sheet.x, -sheet.y), source.pixels, source.x - sheet.x,
-                        source.y - sheet.y, alpha, mode);
+        blend(sheet.pixels, area.moved(-sheet.x, -sheet.y), source.pixels, source.x - sheet.x,
+              source.y - sheet.y, alpha, mode);
     }
 
     void paintArt(Sheet sheet, const PixelRect& area, const ArtPtr& art, const Matrix& matrix, double alpha,
                   Blend mode)
     {
         if (const auto color = uprightFlatColor(*art, matrix); color && mode == Blend::over)
-            return graphics_.wash(sheet.pixels, area.moved(-sheet.x, -sheet.y), *color, alpha);
+            return inBands(sheet.pixels, area.moved(-sheet.x, -sheet.y),
+                           [&](const PixelRect& band) { graphics_.wash(sheet.pixels, band, *color, alpha); });
 
         const int originX = int(matrix.tx);
         const int originY = int(matrix.ty);
@@ -276,8 +306,8 @@ private:
                 mode == Blend::over && alpha == 1 && raster.opaque.intersected(part) == part;
             const int x = originX - sheet.x;
             const int y = originY - sheet.y;
-            graphics_.blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x,
-                            raster.place.y + y, alpha, replaces ? Blend::copy : mode);
+            blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x, raster.place.y + y,
+                  alpha, replaces ? Blend::copy : mode);
         };
         if (!cache_ || !cache_->visit(art, matrix, wanted, putDown))
             paintAfresh(sheet, area, *art, matrix, alpha, mode);

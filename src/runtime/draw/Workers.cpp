@@ -33,10 +33,22 @@ Workers::~Workers()
         thread.join();
 }
 
+namespace {
+
+/// Set on a thread while it does a job: one that asks for more runs them itself.
+thread_local bool inJob = false;
+
+} // namespace
+
 void Workers::run(std::size_t jobs, const std::function<void(std::size_t)>& job)
 {
     if (jobs == 0)
         return;
+    if (inJob) {
+        for (std::size_t index = 0; index < jobs; ++index)
+            job(index);
+        return;
+    }
     std::unique_lock lock(mutex_);
     if (jobs > 1)
         while (threads_.size() < count_)
@@ -73,11 +85,13 @@ void Workers::take(std::unique_lock<std::mutex>& lock)
         const auto& job = *job_;
         lock.unlock();
         std::exception_ptr failure;
+        inJob = true;
         try {
             job(index);
         } catch (...) {
             failure = std::current_exception();
         }
+        inJob = false;
         lock.lock();
         if (failure && !failure_)
             failure_ = failure;

@@ -25,7 +25,7 @@ public:
     std::size_t size() const { return count_; }
 
     /// Calls `job` with each number below `jobs`, on the workers and on the calling thread, and returns once
-    /// all are done, throwing what the first that failed threw.
+    /// all are done, throwing what the first that failed threw. A job that runs more runs them itself.
     void run(std::size_t jobs, const std::function<void(std::size_t)>& job);
 
 private:
