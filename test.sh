@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs what is missing, checks the sources, and runs every test twice: as the game ships, and under
 # AddressSanitizer and UBSan. Needs no display and no sound card. Arguments go to ctest: try -R walkthrough.
-# Last, the tests of the save and of the application frame run under ThreadSanitizer, since the save is written on a
-# thread of its own.
+# Last, the tests of the save, of the application frame and of drawing run under ThreadSanitizer, since the save is
+# written on a thread of its own and rasters are painted on several.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,6 +23,9 @@ tools/scripts/build.sh build/sanitize all -DSORABI_SANITIZE=ON -DSORABI_SOUND_DI
 run_tests build/sanitize "$@"
 
 export TSAN_OPTIONS=halt_on_error=1:suppressions=$PWD/tools/scripts/known-races.txt
+# GLib's own allocator hands memory between threads in ways that the sanitizer does not see.
+export G_SLICE=always-malloc
 tools/scripts/build.sh build/threads save_tests -DSORABI_SANITIZE_THREADS=ON -DSORABI_SOUND_DIR="$PWD/build/sounds"
 tools/scripts/build.sh build/threads app_tests
-run_tests build/threads -R '^(save|app)\.[A-Z]'
+tools/scripts/build.sh build/threads runtime_tests
+run_tests build/threads -R '^(save|app)\.[A-Z]|^runtime\.(Drawing|RasterCache|Workers)\.'

@@ -5,12 +5,13 @@ namespace {
 
 class FunctionArt : public Art {
 public:
-    FunctionArt(const Rect& bounds, std::function<void(cairo_t*)> paint)
-        : bounds_(bounds), paint_(std::move(paint))
+    FunctionArt(const Rect& bounds, std::function<void(cairo_t*)> paint, PaintThreads threads)
+        : bounds_(bounds), paint_(std::move(paint)), threads_(threads)
     {
     }
 
     Rect bounds() const override { return bounds_; }
+    bool paintsOnAnyThread() const override { return threads_ == PaintThreads::any; }
     void paint(Image& target, const Matrix& toPixels) const override
     {
         paint_(cairoOn(target, toPixels).get());
@@ -19,6 +20,7 @@ public:
 private:
     Rect bounds_;
     std::function<void(cairo_t*)> paint_;
+    PaintThreads threads_;
 };
 
 } // namespace
@@ -54,9 +56,9 @@ void strokeRound(cairo_t* context, Argb color, double width)
     cairo_stroke_preserve(context);
 }
 
-ArtPtr cairoArt(const Rect& bounds, std::function<void(cairo_t*)> paint)
+ArtPtr cairoArt(const Rect& bounds, std::function<void(cairo_t*)> paint, PaintThreads threads)
 {
-    return std::make_shared<FunctionArt>(bounds, std::move(paint));
+    return std::make_shared<FunctionArt>(bounds, std::move(paint), threads);
 }
 
 } // namespace sorabi

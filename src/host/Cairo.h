@@ -23,7 +23,15 @@ CairoContext cairoOn(Image& target, const Matrix& toPixels = {});
 void setColor(cairo_t* context, Argb color);
 /// Strokes the current path with round caps and joins, and keeps it.
 void strokeRound(cairo_t* context, Argb color, double width);
+/// Where art that is painted by a function may be painted.
+enum class PaintThreads {
+    /// The function calls what keeps state of its own, as a text layout's fonts do.
+    gameOnly,
+    /// The function paints with what is its own or only read: a path, a picture's pixels.
+    any
+};
 /// Art that is painted by a function, in the art's own units.
-ArtPtr cairoArt(const Rect& bounds, std::function<void(cairo_t*)> paint);
+ArtPtr cairoArt(const Rect& bounds, std::function<void(cairo_t*)> paint,
+                PaintThreads threads = PaintThreads::gameOnly);
 
 } // namespace sorabi

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <mutex>
 #include <pixman.h>
 #include <stb_image_write.h>
 
@@ -13,38 +14,50 @@ namespace {
 
 constexpr int jpegQuality = 80;
 
+/// librsvg keeps state of its own between drawings, so one drawing is read at a time; the recordings that
+/// it makes are replayed on any thread.
+std::mutex readingSvg;
+
 /// SVG, recorded as drawing operations when it is first painted. Replaying those is faster than asking
 /// librsvg again, and it keeps translucent groups right when the art is turned or mirrored, which librsvg
-/// does not.
+/// does not. A replay writes to the recording's own scratch memory, so each thread that paints the art at
+/// the same time replays a recording of its own.
 class SvgArt : public Art {
 public:
     explicit SvgArt(std::string elements) : elements_(std::move(elements))
     {
         const RsvgRectangle unit{0, 0, 1, 1};
         RsvgRectangle ink{};
+        const std::lock_guard lock(readingSvg);
+        const auto handle = parse(unit);
         // A drawing without ink fails to be measured, and rightly stays empty.
-        if (rsvg_handle_get_geometry_for_layer(parse(unit).get(), nullptr, &unit, &ink, nullptr, nullptr))
+        if (rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &unit, &ink, nullptr, nullptr))
             bounds_ = {ink.x, ink.y, ink.width, ink.height};
     }
 
     Rect bounds() const override { return bounds_; }
+    bool paintsOnAnyThread() const override { return true; }
 
     void paint(Image& target, const Matrix& toPixels) const override
     {
         if (bounds_.empty())
             return;
         const PixelRect page = PixelRect::around(bounds_);
-        if (!recording_)
-            record(page);
-        const auto context = cairoOn(target, toPixels);
-        // With nothing beneath to keep, cairo replays straight into the target instead of a copy of it.
-        if (target.isBlank())
-            cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(context.get(), recording_.get(), page.x, page.y);
-        cairo_paint(context.get());
+        CairoSurface recording = lend(page);
+        {
+            const auto context = cairoOn(target, toPixels);
+            // With nothing beneath to keep, cairo replays straight into the target instead of a copy of it.
+            if (target.isBlank())
+                cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(context.get(), recording.get(), page.x, page.y);
+            cairo_paint(context.get());
+        }
+        const std::lock_guard lock(mutex_);
+        spare_.push_back(std::move(recording));
     }
 
 private:
+    /// Wants `readingSvg` held for as long as the handle lives.
     GObjectPtr<RsvgHandle> parse(const RsvgRectangle& page) const
     {
         const std::string document = fmt::format(
@@ -59,19 +72,31 @@ private:
         return handle;
     }
 
-    void record(const PixelRect& page) const
+    /// A recording that no other thread is replaying, made if there is none.
+    CairoSurface lend(const PixelRect& page) const
     {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!spare_.empty()) {
+                CairoSurface recording = std::move(spare_.back());
+                spare_.pop_back();
+                return recording;
+            }
+        }
         const RsvgRectangle viewport{0, 0, double(page.width), double(page.height)};
-        recording_.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
-        const CairoContext context{cairo_create(recording_.get())};
+        CairoSurface recording{cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)};
+        const CairoContext context{cairo_create(recording.get())};
         cairo_set_tolerance(context.get(), curveTolerance);
+        const std::lock_guard lock(readingSvg);
         const auto handle = parse({double(page.x), double(page.y), viewport.width, viewport.height});
         rsvg_handle_render_document(handle.get(), context.get(), &viewport, nullptr);
+        return recording;
     }
 
     std::string elements_;
     Rect bounds_;
-    mutable CairoSurface recording_;
+    mutable std::mutex mutex_;
+    mutable std::vector<CairoSurface> spare_;
 };
 
 class RectangleArt : public Art {
@@ -80,6 +105,7 @@ public:
 
     Rect bounds() const override { return rect_; }
     std::optional<Argb> flatColor() const override { return color_; }
+    bool paintsOnAnyThread() const override { return true; }
 
     void paint(Image& target, const Matrix& toPixels) const override
     {
@@ -157,7 +183,8 @@ ArtPtr CairoGraphics::tube(const Tube& tube)
     const Point second = (tube.to + tube.control) * 0.5;
     const Rect bounds =
         around(tube.from).united(around(first)).united(around(second)).united(around(tube.to));
-    return cairoArt(bounds, [tube](cairo_t* context) { paintTube(context, tube); });
+    return cairoArt(
+        bounds, [tube](cairo_t* context) { paintTube(context, tube); }, PaintThreads::any);
 }
 
 ArtPtr CairoGraphics::rectangle(const Rect& rect, Argb color)
@@ -167,18 +194,21 @@ ArtPtr CairoGraphics::rectangle(const Rect& rect, Argb color)
 
 ArtPtr CairoGraphics::picture(std::shared_ptr<const Image> pixels, const Rect& area, bool smooth)
 {
-    return cairoArt(area, [pixels = std::move(pixels), area, smooth](cairo_t* context) {
-        if (area.empty() || pixels->rect().empty())
-            return;
-        cairo_rectangle(context, area.x, area.y, area.width, area.height);
-        cairo_translate(context, area.x, area.y);
-        cairo_scale(context, area.width / pixels->width(), area.height / pixels->height());
-        cairo_set_source_surface(context, surfaceOn(*pixels).get(), 0, 0);
-        cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
-        cairo_pattern_set_filter(cairo_get_source(context),
-                                 smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-        cairo_fill(context);
-    });
+    return cairoArt(
+        area,
+        [pixels = std::move(pixels), area, smooth](cairo_t* context) {
+            if (area.empty() || pixels->rect().empty())
+                return;
+            cairo_rectangle(context, area.x, area.y, area.width, area.height);
+            cairo_translate(context, area.x, area.y);
+            cairo_scale(context, area.width / pixels->width(), area.height / pixels->height());
+            cairo_set_source_surface(context, surfaceOn(*pixels).get(), 0, 0);
+            cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(cairo_get_source(context),
+                                     smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+            cairo_fill(context);
+        },
+        PaintThreads::any);
 }
 
 void CairoGraphics::blend(Image& target, const PixelRect& area, const Image& source, int x, int y,

@@ -87,13 +87,17 @@ ArtPtr CairoGraphics::text(const std::string& text, const TextStyle& style)
     Point to;
     cairo_path_extents(context.get(), &from.x, &from.y, &to.x, &to.y);
     const Rect ink{from.x - margin, from.y - margin, to.x - from.x + 2 * margin, to.y - from.y + 2 * margin};
-    return cairoArt(from == to ? Rect{} : ink, [path, style, bold, margin](cairo_t* target) {
-        cairo_append_path(target, path.get());
-        if (style.outlineWidth > 0)
-            strokeRound(target, style.outlineColor, 2 * margin);
-        strokeRound(target, style.color, bold);
-        cairo_fill(target);
-    });
+    // Painting only reads the outline that pango has made: it may be done on any thread.
+    return cairoArt(
+        from == to ? Rect{} : ink,
+        [path, style, bold, margin](cairo_t* target) {
+            cairo_append_path(target, path.get());
+            if (style.outlineWidth > 0)
+                strokeRound(target, style.outlineColor, 2 * margin);
+            strokeRound(target, style.color, bold);
+            cairo_fill(target);
+        },
+        PaintThreads::any);
 }
 
 } // namespace sorabi

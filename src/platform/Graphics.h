@@ -18,6 +18,8 @@ public:
     virtual void paint(Image& target, const Matrix& toPixels) const = 0;
     /// Set when the art is one colour all over its bounds, and so needs no pixels of its own.
     virtual std::optional<Argb> flatColor() const { return std::nullopt; }
+    /// Whether `paint` may be called on several threads at once, each with a target of its own.
+    virtual bool paintsOnAnyThread() const { return false; }
 };
 
 using ArtPtr = std::shared_ptr<const Art>;
@@ -56,7 +58,8 @@ struct Tube {
 
 enum class ImageFormat { png, jpeg };
 
-/// The canvas: turns descriptions into art, and combines and encodes pixels.
+/// The canvas: turns descriptions into art, and combines and encodes pixels. `blend` and `wash` may be called
+/// on several threads at once, on parts of the pixels that do not overlap.
 class Graphics {
 public:
     virtual ~Graphics() = default;

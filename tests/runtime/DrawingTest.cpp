@@ -149,6 +149,36 @@ TEST(Drawing, WhatLiesBeneathTheMovingThingsIsShownAsItIsNow)
     }
 }
 
+TEST(Drawing, AFramePaintedOnSeveralThreadsIsTheSameAsOnOne)
+{
+    // A stage's backdrop, cut into tiles, that is zoomed and turned for a while, then still again beneath a
+    // pulsing ring, text and a fading ending; each frame is painted with workers and without, and compared.
+    RuntimeFixture game;
+    Runtime& runtime = game.runtime;
+    runtime.resize(480, 840); // large enough for a whole screen's blends to be shared among the threads
+    auto& stage = runtime.root().add<DisplayObject>();
+    DisplayObject& backdrop = stage.addChild(runtime.library().create("inemuri.classroom"));
+    Clip& ending = stage.addChild(runtime.library().create("_クリア_1394"));
+    auto& label = stage.add<TextField>(runtime.graphics(), TextStyle{.box{300, 90}, .size = 26},
+                                       "ティッシュをゲットするとこよりになるよ。");
+    Renderer threaded(runtime.graphics(), 3);
+    Renderer alone(runtime.graphics(), 0);
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame >= 6 && frame < 18) {
+            stage.setScale(1 + 0.04 * (frame - 5));
+            stage.setRotation(frame % 3 == 0 ? 2.5 : 0);
+        }
+        ending.setScale(frame > 20 ? 1 + 0.02 * (frame % 4) : 1);
+        label.setPosition({100 + 3.0 * frame, 200});
+        backdrop.setAlpha(frame > 30 ? 0.8 : 1);
+        game.tick();
+        for (Renderer* renderer : {&threaded, &alone})
+            renderer->update(runtime.root(), runtime.screenToPixels(), runtime.viewport(),
+                             runtime.background());
+        ASSERT_TRUE(threaded.screen() == alone.screen()) << "frame " << frame;
+    }
+}
+
 TEST(Drawing, APlaceBesideTheScreenIsRasterisedBeforeTheStageCutsToIt)
 {
     // A picture that counts how often it is turned into pixels.

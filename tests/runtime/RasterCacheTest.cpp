@@ -111,6 +111,22 @@ TEST(RasterCache, LargeArtShownAtTwoSizesIsNotTakenForAZoom)
     EXPECT_EQ(backdrop->paints, tiles) << "its tiles are drawn from the cache";
 }
 
+TEST(RasterCache, GatheredRastersArePaintedOnceAndKeptAsIfDrawn)
+{
+    Scene scene(50);
+    Workers workers(2);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const ArtPtr& art : scene.arts)
+            EXPECT_EQ(scene.cache.gather(art, Matrix{}, PixelRect{0, 0, side, side}, [](const Raster&) {}),
+                      RasterCache::Gathered::missing);
+    EXPECT_EQ(scene.paints, 0) << "gathering paints nothing";
+    EXPECT_TRUE(scene.cache.paintGathered(workers));
+    EXPECT_EQ(scene.paints, 50) << "each once, though gathered twice";
+    EXPECT_FALSE(scene.cache.paintGathered(workers));
+    EXPECT_EQ(scene.frame(), 0) << "the frame draws them all, those beyond the budget too";
+    EXPECT_EQ(scene.frame(), 6) << "which are kept for that frame only";
+}
+
 TEST(RasterCache, LookingForWhatIsKeptPaintsNothing)
 {
     Scene scene(1);

@@ -83,6 +83,55 @@ void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRe
         visit(art, view, area, Use::preparing, [](const Raster&) {});
 }
 
+RasterCache::Gathered RasterCache::gather(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                                          const std::function<void(const Raster&)>& visitor)
+{
+    missed_ = false;
+    if (!visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::gathering, visitor))
+        return Gathered::afresh;
+    return std::exchange(missed_, false) ? Gathered::missing : Gathered::kept;
+}
+
+void RasterCache::note(const ArtPtr& art, const Key& key, const PixelRect& place, const PixelRect& whole,
+                       bool passing)
+{
+    missed_ = true;
+    if (gatheredKeys_.insert(key).second)
+        gathered_.push_back({key, art, place, whole, passing});
+}
+
+bool RasterCache::paintGathered(Workers& workers)
+{
+    if (gathered_.empty())
+        return false;
+    std::vector<Job> jobs = std::exchange(gathered_, {});
+    gatheredKeys_.clear();
+    // The largest first, so that the threads finish together; what may only be painted on this thread
+    // is painted once the rest is.
+    std::vector<Job*> shared;
+    std::vector<Job*> own;
+    for (Job& job : jobs)
+        (job.art->paintsOnAnyThread() ? shared : own).push_back(&job);
+    std::ranges::stable_sort(shared, std::greater{}, [](const Job* job) { return job->place.area(); });
+    const auto paintJob = [](Job& job) {
+        const auto before = Clock::now();
+        job.raster = paint(*job.art, job.key.view, job.place, job.whole);
+        job.nanoseconds = std::chrono::duration<double, std::nano>(Clock::now() - before).count();
+    };
+    workers.run(shared.size(), [&](std::size_t i) { paintJob(*shared[i]); });
+    for (Job* job : own)
+        paintJob(*job);
+    for (Job& job : jobs) {
+        if (job.passing) {
+            passed_.insert(job.key);
+            passing_.emplace(job.key, std::move(job.raster));
+        } else {
+            add(job.art, job.key, std::move(job.raster), Use::drawing, job.nanoseconds);
+        }
+    }
+    return true;
+}
+
 bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
                         const std::function<void(const Raster&)>& visitor)
 {
@@ -99,9 +148,14 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
             visitor(passing->second);
         else if (use == Use::looking || use == Use::keeping)
             visitIfMade(raster(art, view, whole, whole, use));
-        else if (isBeingZoomed(view) && !index_.contains(key) && passed_.insert(key).second)
-            visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
-        else
+        else if (isBeingZoomed(view) && !index_.contains(key) && !passed_.contains(key)) {
+            if (use == Use::gathering) {
+                note(art, key, whole, whole, true);
+            } else {
+                passed_.insert(key);
+                visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
+            }
+        } else
             visitIfMade(raster(art, view, whole, whole, use));
         return true;
     }
@@ -148,6 +202,10 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
         return &passing->second;
     if (use == Use::looking || use == Use::keeping)
         return nullptr;
+    if (use == Use::gathering) {
+        note(art, key, place, whole, false);
+        return nullptr;
+    }
 
     // What is prepared waits for a frame with the time to paint it, by what rasters have taken of late.
     if (use == Use::preparing &&
@@ -155,27 +213,38 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
             preparingUntil_)
         return nullptr;
 
+    if (!makeRoom(place.area(), use)) {
+        if (use == Use::preparing)
+            return nullptr;
+        return &passing_.emplace(key, paint(*art, view, place, whole)).first->second;
+    }
+    const auto before = Clock::now();
+    Raster painted = paint(*art, view, place, whole);
+    return add(art, key, std::move(painted), use,
+               std::chrono::duration<double, std::nano>(Clock::now() - before).count());
+}
+
+bool RasterCache::makeRoom(long area, Use use)
+{
     // The least recently drawn goes first, but never one that this frame has drawn: a scene that wants a
     // little more than the budget would otherwise push out each raster just before it is wanted again, and
     // paint them all in every frame. What is prepared takes the room only of what no recent frame has drawn.
-    const auto full = [&] { return usedArea_ + place.area() > budgetInScreens * screenArea_; };
+    const auto full = [&] { return usedArea_ + area > budgetInScreens * screenArea_; };
     for (auto entry = entries_.end(); full() && entry != entries_.begin();) {
         --entry;
         if (mayGo(*entry, use))
             entry = evict(entry);
     }
-    if (full()) {
-        if (use == Use::preparing)
-            return nullptr;
-        return &passing_.emplace(key, paint(*art, view, place, whole)).first->second;
-    }
+    return !full();
+}
 
-    const auto before = Clock::now();
-    Raster raster = paint(*art, view, place, whole);
-    if (place.area() >= sizeToTime) {
-        const double took = std::chrono::duration<double, std::nano>(Clock::now() - before).count();
-        nanosecondsPerPixel_ += (took / double(place.area()) - nanosecondsPerPixel_) / 4;
-    }
+const Raster* RasterCache::add(const ArtPtr& art, const Key& key, Raster raster, Use use, double nanoseconds)
+{
+    const long area = raster.place.area();
+    if (use == Use::drawing && !makeRoom(area, use))
+        return &passing_.insert_or_assign(key, std::move(raster)).first->second;
+    if (area >= sizeToTime)
+        nanosecondsPerPixel_ += (nanoseconds / double(area) - nanosecondsPerPixel_) / 4;
     usedArea_ += weight(raster);
     entries_.push_front(
         {key, art, std::move(raster), use == Use::drawing ? frame_ : -1, use == Use::preparing});

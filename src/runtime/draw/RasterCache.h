@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Graphics.h"
+#include "runtime/draw/Workers.h"
 
 #include <chrono>
 #include <functional>
@@ -41,6 +42,21 @@ public:
     /// as there is room and time for.
     void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                  std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
+    enum class Gathered {
+        /// All of the rasters are kept, and were visited.
+        kept,
+        /// Some are to be painted, and the kept ones were visited.
+        missing,
+        /// The art is painted straight, as `visit` returns false.
+        afresh
+    };
+    /// Notes those of the rasters that `visit` would visit that it would paint, painting none, and visits the
+    /// kept ones, which count as drawn in this frame.
+    Gathered gather(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
+                    const std::function<void(const Raster&)>& visitor);
+    /// Paints the rasters that were gathered, on the workers where the art allows it, and keeps them as
+    /// `visit` would have. Returns false when there were none.
+    bool paintGathered(Workers& workers);
     /// Ends a frame, letting go of the rasters of art that no longer exists.
     void endFrame();
 
@@ -68,7 +84,17 @@ private:
     };
     using Entries = std::list<Entry>;
 
-    enum class Use { drawing, preparing, looking, keeping };
+    enum class Use { drawing, preparing, looking, keeping, gathering };
+    struct Job {
+        Key key;
+        ArtPtr art;
+        PixelRect place;
+        PixelRect whole;
+        /// A step of a zoom, kept for this frame only.
+        bool passing = false;
+        Raster raster;
+        double nanoseconds = 0;
+    };
 
     bool visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
                const std::function<void(const Raster&)>& visitor);
@@ -78,6 +104,13 @@ private:
                          Use use);
     /// Whether the entry may make room for a raster of this use.
     bool mayGo(const Entry& entry, Use use) const;
+    /// Notes a raster to be painted by `paintGathered`, once.
+    void note(const ArtPtr& art, const Key& key, const PixelRect& place, const PixelRect& whole,
+              bool passing);
+    /// Keeps a raster that this frame draws, if the budget allows, or else for the rest of the frame.
+    const Raster* add(const ArtPtr& art, const Key& key, Raster raster, Use use, double nanoseconds);
+    /// Makes room for `area` pixels; false if there is none.
+    bool makeRoom(long area, Use use);
     static Raster paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole);
     bool isBeingZoomed(const View& view) const;
     Entries::iterator evict(Entries::iterator entry);
@@ -89,6 +122,10 @@ private:
     /// rest of the frame; and the views that were zoomed.
     std::map<Key, Raster> passing_;
     std::set<Key> passed_;
+    std::vector<Job> gathered_;
+    std::set<Key> gatheredKeys_;
+    /// Whether `gather` has noted a raster since it was last asked.
+    bool missed_ = false;
     /// The views of art asked for in this frame and, sorted, in the one before.
     std::vector<View> seenNow_;
     std::vector<View> seenBefore_;

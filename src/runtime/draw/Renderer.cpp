@@ -19,6 +19,16 @@ constexpr auto preparingTime = std::chrono::milliseconds(6);
 /// so that frames that are slow already are not made slower.
 constexpr auto frameTimeForPreparing = std::chrono::milliseconds(12);
 
+/// Art painted straight from this many pixels up is painted in bands of at least so many rows.
+constexpr long smallestToBand = 256 * 256;
+constexpr int fewestRowsInBand = 64;
+constexpr int mostBands = 4;
+/// Blends of this many pixels up are shared among the threads.
+constexpr long smallestToShare = 512 * 512;
+/// How many times a frame gathers the rasters it needs and paints them on all threads: once a backdrop is
+/// painted, what it hides is known.
+constexpr int gatherings = 3;
+
 /// Pixels to paint on, and the place of their corner on the screen.
 struct Sheet {
     Image& pixels;
@@ -32,8 +42,9 @@ public:
 
     /// Faded layers are kept in `faded`, up to `mostFadedArea` pixels in all.
     Painter(Graphics& graphics, RasterCache* cache, std::deque<Image>& sheets, FadedLayers* faded = nullptr,
-            long mostFadedArea = 0)
-        : graphics_(graphics), cache_(cache), sheets_(sheets), faded_(faded), mostFadedArea_(mostFadedArea)
+            long mostFadedArea = 0, Workers* workers = nullptr)
+        : graphics_(graphics), cache_(cache), sheets_(sheets), faded_(faded), mostFadedArea_(mostFadedArea),
+          workers_(workers)
     {
     }
 
@@ -63,11 +74,24 @@ public:
         const auto base = baseOf(region, items.subspan(beneath));
         if (!base && beneath > 0) {
             paintUnderlay(*underlay, region, items.first(beneath), background);
-            graphics_.blend(screen, region, underlay->pixels, 0, 0, 1, Blend::copy);
+            blend(screen, region, underlay->pixels, 0, 0, 1, Blend::copy);
         } else if (!base) {
             screen.fill(region, background);
         }
         paint({screen}, region, items.subspan(beneath + base.value_or(0)));
+    }
+
+    /// Notes the rasters that `repaint` would paint, painting nothing, so that they can be painted at once on
+    /// all threads. Where a backdrop that is still to be painted may hide the rest, it is taken to: once it
+    /// is painted, gathering again tells.
+    void gather(const PixelRect& region, Items items, const Renderer::Underlay* underlay = nullptr)
+    {
+        const std::size_t beneath = underlay ? underlay->items.size() : 0;
+        const auto base = baseOf(region, items.subspan(beneath), Look::gathering);
+        if (!base && beneath > 0)
+            if (const PixelRect missing = missingTiles(*underlay, region); !missing.empty())
+                gather(missing, items.first(beneath));
+        gatherItems(region, items.subspan(beneath + base.value_or(0)));
     }
 
     /// While something hides the whole screen, as a stage's cover does before its ending shows, the art
@@ -99,27 +123,79 @@ public:
     }
 
 private:
-    /// Paints the tiles of the underlay that the region needs and that it does not hold yet.
-    void paintUnderlay(Renderer::Underlay& underlay, const PixelRect& region, Items items, Argb background)
+    template <class UnderlayOrConst, class Visit>
+    static void eachTile(UnderlayOrConst& underlay, const PixelRect& area, const Visit& visit)
+    {
+        constexpr int tile = Renderer::Underlay::tile;
+        const int columns = (underlay.pixels.width() + tile - 1) / tile;
+        for (int row = area.y / tile; row * tile < area.bottom(); ++row)
+            for (int column = area.x / tile; column * tile < area.right(); ++column)
+                visit(row, column, underlay.painted[std::size_t(row * columns + column)]);
+    }
+
+    /// What the region needs of the underlay that it does not hold yet, in whole tiles.
+    static PixelRect missingTiles(const Renderer::Underlay& underlay, const PixelRect& region)
     {
         constexpr int tile = Renderer::Underlay::tile;
         const PixelRect screen = underlay.pixels.rect();
-        const int columns = (screen.width + tile - 1) / tile;
-        const auto eachTile = [&](const PixelRect& area, const auto& visit) {
-            for (int row = area.y / tile; row * tile < area.bottom(); ++row)
-                for (int column = area.x / tile; column * tile < area.right(); ++column)
-                    visit(row, column, underlay.painted[std::size_t(row * columns + column)]);
-        };
         PixelRect missing;
-        eachTile(region.intersected(screen), [&](int row, int column, bool painted) {
+        eachTile(underlay, region.intersected(screen), [&](int row, int column, bool painted) {
             if (!painted)
                 missing = missing.united({column * tile, row * tile, tile, tile});
         });
-        missing = missing.intersected(screen);
+        return missing.intersected(screen);
+    }
+
+    /// Paints the tiles of the underlay that the region needs and that it does not hold yet.
+    void paintUnderlay(Renderer::Underlay& underlay, const PixelRect& region, Items items, Argb background)
+    {
+        const PixelRect missing = missingTiles(underlay, region);
         if (missing.empty())
             return;
         repaint(underlay.pixels, missing, items, background);
-        eachTile(missing, [](int, int, std::vector<bool>::reference painted) { painted = true; });
+        eachTile(underlay, missing, [](int, int, std::vector<bool>::reference painted) { painted = true; });
+    }
+
+    void gatherItems(const PixelRect& region, Items items)
+    {
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize) {
+            const DrawItem& item = items[i];
+            const PixelRect area = item.area.intersected(region);
+            if (area.empty())
+                continue;
+            if (item.layerSize == 0) {
+                gatherArt(area, item.art, item.matrix, Blend::over);
+                continue;
+            }
+            const Items contents = items.subspan(i + 1, item.layerSize);
+            if (faded_ && item.alpha < 1) {
+                if (keptLayer(area, item, contents))
+                    continue;
+                if (const auto kept = changedLayer(area, item)) {
+                    const Renderer::FadedLayer& layer = (*faded_)[*kept];
+                    const Region changed =
+                        changedRegion(layer.contents, DrawList(contents.begin(), contents.end()));
+                    for (const PixelRect& rect : changed.rects())
+                        if (const PixelRect part = rect.intersected(area); !part.empty())
+                            gatherMasked(part, item, contents);
+                    continue;
+                }
+            }
+            gatherMasked(area, item, contents);
+        }
+    }
+
+    void gatherMasked(const PixelRect& area, const DrawItem& head, Items contents)
+    {
+        gatherItems(area, contents);
+        if (head.art)
+            gatherArt(area, head.art, head.matrix, Blend::mask);
+    }
+
+    void gatherArt(const PixelRect& area, const ArtPtr& art, const Matrix& matrix, Blend mode)
+    {
+        if (!uprightFlatColor(*art, matrix) || mode != Blend::over)
+            cache_->gather(art, matrix, area.moved(-int(matrix.tx), -int(matrix.ty)), [](const Raster&) {});
     }
 
     /// Returns false once the time is up.
@@ -144,7 +220,7 @@ private:
     /// Whether telling what hides a place may paint the rasters that it takes. Once a frame is drawn, what it
     /// has not kept is not worth painting to tell: large art that is being zoomed, which the frame painted
     /// afresh, would otherwise be rasterised whole after each frame, pushing out what the next one needs.
-    enum class Look { painting, keptOnly };
+    enum class Look { painting, keptOnly, gathering };
 
     std::optional<std::size_t> baseOf(const PixelRect& region, Items items, Look look = Look::painting)
     {
@@ -169,24 +245,57 @@ private:
         const PixelRect wanted = region.moved(-int(item.matrix.tx), -int(item.matrix.ty));
         long hidden = 0;
         const auto count = [&](const Raster& raster) { hidden += raster.opaque.intersected(wanted).area(); };
-        if (look == Look::keptOnly)
+        if (look == Look::keptOnly) {
             cache_->visitKept(item.art, item.matrix, wanted, count);
-        else
+        } else if (look == Look::gathering) {
+            // Taken to hide the place until its rasters are painted and tell.
+            if (cache_->gather(item.art, item.matrix, wanted, count) == RasterCache::Gathered::missing)
+                return true;
+        } else {
             cache_->visit(item.art, item.matrix, wanted, count);
+        }
         return hidden == wanted.area();
+    }
+
+    /// Does what is done to the area's pixels band by band on all threads, when there are enough of them to
+    /// be worth it.
+    template <class Band>
+    void inBands(const Image& target, const PixelRect& area, const Band& band)
+    {
+        const PixelRect inside = area.intersected(target.rect());
+        const int bands = workers_ && inside.area() >= smallestToShare
+                              ? std::min(int(workers_->size()) + 1, inside.height / fewestRowsInBand)
+                              : 1;
+        if (bands <= 1)
+            return band(inside);
+        workers_->run(std::size_t(bands), [&](std::size_t index) {
+            const int top = inside.y + inside.height * int(index) / bands;
+            const int bottom = inside.y + inside.height * int(index + 1) / bands;
+            band(PixelRect{inside.x, top, inside.width, bottom - top});
+        });
+    }
+
+    void blend(Image& target, const PixelRect& area, const Image& source, int x, int y, double alpha,
+               Blend mode)
+    {
+        if (mode == Blend::mask ||
+            !area.intersected(target.rect()).intersected(source.rect().moved(x, y)).empty())
+            inBands(target, area,
+                    [&](const PixelRect& band) { graphics_.blend(target, band, source, x, y, alpha, mode); });
     }
 
     void put(Sheet sheet, const PixelRect& area, const Sheet& source, double alpha, Blend mode)
     {
-        graphics_.blend(sheet.pixels, area.moved(-sheet.x, -sheet.y), source.pixels, source.x - sheet.x,
-                        source.y - sheet.y, alpha, mode);
+        blend(sheet.pixels, area.moved(-sheet.x, -sheet.y), source.pixels, source.x - sheet.x,
+              source.y - sheet.y, alpha, mode);
     }
 
     void paintArt(Sheet sheet, const PixelRect& area, const ArtPtr& art, const Matrix& matrix, double alpha,
                   Blend mode)
     {
         if (const auto color = uprightFlatColor(*art, matrix); color && mode == Blend::over)
-            return graphics_.wash(sheet.pixels, area.moved(-sheet.x, -sheet.y), *color, alpha);
+            return inBands(sheet.pixels, area.moved(-sheet.x, -sheet.y),
+                           [&](const PixelRect& band) { graphics_.wash(sheet.pixels, band, *color, alpha); });
 
         const int originX = int(matrix.tx);
         const int originY = int(matrix.ty);
@@ -197,8 +306,8 @@ private:
                 mode == Blend::over && alpha == 1 && raster.opaque.intersected(part) == part;
             const int x = originX - sheet.x;
             const int y = originY - sheet.y;
-            graphics_.blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x,
-                            raster.place.y + y, alpha, replaces ? Blend::copy : mode);
+            blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x, raster.place.y + y,
+                  alpha, replaces ? Blend::copy : mode);
         };
         if (!cache_ || !cache_->visit(art, matrix, wanted, putDown))
             paintAfresh(sheet, area, *art, matrix, alpha, mode);
@@ -207,6 +316,27 @@ private:
     void paintAfresh(Sheet sheet, const PixelRect& area, const Art& art, const Matrix& matrix, double alpha,
                      Blend mode)
     {
+        // Large art that is being zoomed or turned is painted in bands, on all threads. Cairo's edges differ
+        // a little where a band ends, so the bands are the same however many threads there are.
+        if (art.paintsOnAnyThread() && area.area() >= smallestToBand) {
+            const int bands = std::min(mostBands, area.height / fewestRowsInBand);
+            if (bands > 1) {
+                const auto paintBand = [&](std::size_t band) {
+                    const int top = area.y + area.height * int(band) / bands;
+                    const int bottom = area.y + area.height * int(band + 1) / bands;
+                    const PixelRect part{area.x, top, area.width, bottom - top};
+                    Image pixels(part.width, part.height);
+                    art.paint(pixels, Matrix::translation({double(-part.x), double(-part.y)}) * matrix);
+                    put(sheet, part, {pixels, part.x, part.y}, alpha, mode);
+                };
+                if (workers_)
+                    workers_->run(std::size_t(bands), paintBand);
+                else
+                    for (int band = 0; band < bands; ++band)
+                        paintBand(std::size_t(band));
+                return;
+            }
+        }
         const Lease lease(*this, area);
         art.paint(lease.pixels, Matrix::translation({double(-area.x), double(-area.y)}) * matrix);
         put(sheet, area, {lease.pixels, area.x, area.y}, alpha, mode);
@@ -349,6 +479,7 @@ private:
     std::deque<Image>& sheets_;
     FadedLayers* faded_;
     long mostFadedArea_;
+    Workers* workers_;
     std::size_t sheetsInUse_ = 0;
     std::size_t mostSheetsInUse_ = 0;
 };
@@ -405,10 +536,18 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
     shown_ = std::move(list);
     keepUnderlay(steady);
     // Enough for a whole screen's popup that fades in over a stage, and a fade within it.
-    Painter painter(graphics_, &cache_, sheets_, &faded_, 2 * viewport.area());
+    Painter painter(graphics_, &cache_, sheets_, &faded_, 2 * viewport.area(), &workers_);
     if (!changed.empty()) {
         for (FadedLayer& kept : faded_)
             kept.used = false;
+        // The rasters that the frame needs and the cache does not keep, as a new scene's or a result popup's
+        // first frame needs many, are painted on all threads before the frame is put together on this one.
+        for (int round = 0; round < gatherings && workers_.size() > 0; ++round) {
+            for (const PixelRect& rect : changed.rects())
+                painter.gather(rect, shown_, &underlay_);
+            if (!cache_.paintGathered(workers_))
+                break;
+        }
         for (const PixelRect& rect : changed.rects())
             painter.repaint(screen_, rect, shown_, background, &underlay_);
         std::erase_if(faded_, [](const FadedLayer& kept) { return !kept.used; });

@@ -11,7 +11,11 @@ namespace sorabi {
 /// Keeps a picture of the display tree, repainting only what has changed, from cached rasters.
 class Renderer {
 public:
-    explicit Renderer(Graphics& graphics) : graphics_(graphics) {}
+    /// Rasters are painted on `workers` threads besides the one that calls `update`.
+    explicit Renderer(Graphics& graphics, std::size_t workers = Workers::forThisMachine())
+        : graphics_(graphics), workers_(workers)
+    {
+    }
 
     /// Returns the part of the screen that was repainted.
     Region update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
@@ -50,6 +54,7 @@ private:
     void keepUnderlay(std::size_t steady);
 
     Graphics& graphics_;
+    Workers workers_;
     RasterCache cache_;
     /// Those that the last frame painted.
     std::vector<FadedLayer> faded_;
