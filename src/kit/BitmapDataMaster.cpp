@@ -68,10 +68,11 @@ BitmapDataMaster::Picture BitmapDataMaster::stagePhoto(int stageNo, int photoNo)
 BitmapDataMaster::Picture BitmapDataMaster::get(const std::string& name)
 {
     if (const auto known = pictures_.find(name); known != pictures_.end())
-        return known->second;
+        if (ArtPtr art = known->second.art.lock())
+            return BitmapData(known->second.width, known->second.height, std::move(art), name);
     Picture picture = library_.picture(name);
     if (picture)
-        pictures_.emplace(name, *picture);
+        pictures_.insert_or_assign(name, Made{picture->width(), picture->height(), picture->art()});
     return picture;
 }
 

@@ -12,8 +12,10 @@ class Library;
 class Pro;
 class Tables;
 
-/// The library's pictures, by the names that the game's data imply. Each is made once and shared; one that
-/// the library lacks gives none.
+/// The library's pictures, by the names that the game's data imply. Each is made once and shared for as long
+/// as anything shows it; one that the library lacks gives none. A picture belongs to its stage's art, which
+/// goes when the stage is left: kept here for good, the photos and stickers of every stage played would hold
+/// all of that art for the rest of the game. One that is asked for again after that is made again.
 class BitmapDataMaster {
 public:
     using Picture = std::optional<BitmapData>;
@@ -45,10 +47,16 @@ private:
     Picture stagePhoto(int stageNo, int photoNo);
     Picture get(const std::string& name);
 
+    struct Made {
+        int width;
+        int height;
+        std::weak_ptr<const Art> art;
+    };
+
     Library& library_;
     Tables& tables_;
     Pro& pro_;
-    std::map<std::string, BitmapData> pictures_;
+    std::map<std::string, Made> pictures_;
 };
 
 } // namespace sorabi

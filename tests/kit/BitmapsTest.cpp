@@ -37,6 +37,43 @@ TEST(BitmapDataMaster, BuildsLibraryNamesFromTheGamesData)
     EXPECT_THROW(bitmaps.getItemBmp("BMP_INEMURI_9"), AssetError);
 }
 
+/// A stage whose folder holds a photo of its own drawing.
+struct StagePhotoAssets : AssetFolder {
+    StagePhotoAssets() : AssetFolder("")
+    {
+        const auto stage = folder.path() / "stages" / "01_INEMURI";
+        std::filesystem::create_directories(stage);
+        std::ofstream(stage / "pictures.clip")
+            << "picture STAGE_BMP_INEMURI1 40,40\n  put inemuri.dot at 20,20\n";
+        std::ofstream(stage / "inemuri.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg"><circle id="dot" r="10" fill="#00f"/></svg>)";
+    }
+};
+
+TEST(BitmapDataMaster, SharesAPictureWhileItIsShownAndLetsItGoWithItsStage)
+{
+    StagePhotoAssets assets;
+    RuntimeFixture scene(assets.folder.path());
+    GameFixture game;
+    BitmapDataMaster bitmaps(scene.runtime.library(), game.main().tables(), game.main().pro());
+
+    auto shown = bitmaps.getStageBmp1(1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(bitmaps.getStageBmp1(1)->art(), shown->art()) << "every caller gets the same picture";
+    const std::weak_ptr<const Art> art = shown->art();
+
+    scene.runtime.library().unloadStage("STAGE_BMP_INEMURI1");
+    EXPECT_EQ(bitmaps.getStageBmp1(1)->art(), shown->art())
+        << "the stage is left, but the photo is still shown";
+
+    shown.reset();
+    EXPECT_TRUE(art.expired()) << "once nothing shows it, the photo and its stage's drawing go";
+    const auto again = bitmaps.getStageBmp1(1);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->symbol(), "STAGE_BMP_INEMURI1");
+    EXPECT_EQ(again->width(), 40);
+}
+
 TEST(BitmapUtil, CutsAndResizes)
 {
     AssetScene scene("");
