@@ -1,7 +1,9 @@
 // The lost bird: it has strayed into the classroom and will not settle. Dress the sleeping hero as a tree for
 // it to perch on, then give it the bread from the school bag.
 
+#include "app/Main.h"
 #include "play/STAGE_BASE.h"
+#include "runtime/Library.h"
 
 namespace sorabi {
 namespace {
@@ -52,7 +54,13 @@ private:
     const HandOver feedingHero{.clip = bad3_charaA, .holdFrame = 50, .birdFrame = 2};
     const HandOver feedingFriend{.clip = bad3_charaB, .holdFrame = 52, .birdFrame = 2};
 
-    void _start() override { fadeMng.emplace(whiteFade()); }
+    /// The white cover between the classroom and the yard says where the boys are taking the bird.
+    void _start() override
+    {
+        DisplayObject& cover = whiteFade();
+        cover.addChild(main.library().create("bird.cover_caption"));
+        fadeMng.emplace(cover);
+    }
 
     void skipOpening() override
     {
