@@ -8,6 +8,7 @@
 #include "menu/Prompts.h"
 #include "menu/SettingPop.h"
 #include "progress/Pro.h"
+#include "runtime/Library.h"
 #include "runtime/TextField.h"
 
 namespace sorabi {
@@ -93,6 +94,11 @@ void SelectScene::showStartPage()
     page().show();
     page()._animEnd();
     page().wakuSelectAnim(place.position);
+}
+
+void SelectScene::_delete()
+{
+    main.library().unloadStages();
 }
 
 void SelectScene::play_loop()

@@ -18,6 +18,8 @@ public:
 
     void _start() override;
     void play_loop() override;
+    /// The photos of every stage's card go with the screen.
+    void _delete() override;
 
 private:
     enum class Step {

@@ -219,9 +219,9 @@ void GameScene::_delete()
     parts_.reset();
     if (const auto stage = std::exchange(gameMC, nullptr)) {
         stage->_remove();
-        // Its art goes with the last of its clips, unless it is about to be played again.
-        if (!main.pro().getRetryFlg())
-            main.library().unloadStage(stage->symbol());
+        // Its art goes with the last of its clips, unless it is about to be played again, and so does what
+        // was compiled of other stages, for the sticker book.
+        main.library().unloadStages(main.pro().getRetryFlg() ? stage->symbol() : std::string_view{});
     }
     removeAllChildren();
 }

@@ -35,6 +35,10 @@ void Library::unloadStage(std::string_view symbol)
 {
     store_->unload(store_->stageOf(std::string(symbol)));
 }
+void Library::unloadStages(std::string_view kept)
+{
+    store_->unloadAllBut(kept.empty() ? std::string{} : store_->stageOf(std::string(kept)));
+}
 std::vector<std::string> Library::check()
 {
     return store_->check();

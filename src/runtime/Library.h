@@ -34,6 +34,9 @@ public:
     /// Unloads the stage whose folder defines `symbol`. What was compiled from that folder lasts only as
     /// long as something uses it, and is compiled again when it is next asked for.
     void unloadStage(std::string_view symbol);
+    /// Unloads every stage, but the one whose folder defines `kept` if it is given: what a screen compiled of
+    /// the stages whose photos and stickers it showed goes with the screen.
+    void unloadStages(std::string_view kept = {});
     /// Loads everything, and returns what is wrong with it.
     std::vector<std::string> check();
     /// The children and actions of the symbol's row in the clip scripts, drawn or not; null without a row.

@@ -167,5 +167,21 @@ TEST(StageUnloading, APictureAndAnotherStageKeepWhatTheyUseOfAnUnloadedStage)
     EXPECT_TRUE(photoArt.expired());
 }
 
+TEST(StageUnloading, AllStagesButOneGoAtOnce)
+{
+    StageScene scene;
+    const std::weak_ptr<const Timeline> photo = scene.library().timeline("ONE_PHOTO");
+    const std::weak_ptr<const Timeline> two = scene.library().timeline("STAGE_TWO");
+    const std::weak_ptr<const Timeline> shared = scene.library().timeline("shared");
+
+    scene.library().unloadStages("STAGE_TWO"); // as when stage two is played again
+    EXPECT_TRUE(photo.expired()) << "another stage's photo, which nothing shows";
+    EXPECT_FALSE(two.expired());
+
+    scene.library().unloadStages();
+    EXPECT_TRUE(two.expired());
+    EXPECT_FALSE(shared.expired());
+}
+
 } // namespace
 } // namespace sorabi

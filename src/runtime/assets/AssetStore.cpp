@@ -178,6 +178,20 @@ void AssetStore::unload(const std::string& stage)
     std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
 }
 
+void AssetStore::unloadAllBut(const std::string& kept)
+{
+    std::set<std::string> stages;
+    for (const auto& [name, compiled] : timelines_)
+        if (compiled.kept)
+            if (std::string stage = stageOf(name); !stage.empty() && stage != kept)
+                stages.insert(std::move(stage));
+    for (const auto& [stem, entry] : svgFiles_)
+        if (std::string stage = stageFolder(entry.displayName); entry.file && !stage.empty() && stage != kept)
+            stages.insert(std::move(stage));
+    for (const std::string& stage : stages)
+        unload(stage);
+}
+
 Timeline AssetStore::compile(const Block& block)
 {
     if (block.kind == "clip")

@@ -30,6 +30,8 @@ public:
     /// Forgets what was compiled for that stage folder, so that it lasts only as long as it is in use. A
     /// symbol that is asked for again is kept again, and compiled anew if it had gone.
     void unload(const std::string& stage);
+    /// Unloads every stage folder but `kept` (none when it is empty).
+    void unloadAllBut(const std::string& kept);
     ArtPtr drawing(const std::string& name, const Palette& palette);
     /// The same art for the same tube, for as long as it is in recent use.
     ArtPtr tube(const Tube& tube);
