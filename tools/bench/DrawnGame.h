@@ -30,11 +30,14 @@ struct DrawnGame {
         settle();
     }
 
+    /// Plays on until the curtain is up. A player who skips the advertisements closes one that comes up
+    /// meanwhile, such as the one for a player who has left the game alone, which holds the curtain down.
     void settle()
     {
-        do
+        do {
             session.tick();
-        while (behindCurtain());
+            player.closeAdverts();
+        } while (behindCurtain());
     }
 
     playtest::Session session;

@@ -32,8 +32,8 @@ bool isStageFolder(const std::filesystem::path& folder)
 }
 
 /// The stage walkthroughs that a second round plays: the script itself, or those that it includes. A tutorial
-/// is only for a new game, and a walkthrough that expects a sticker not to have been got holds only the first
-/// time, so both are left out.
+/// is only for a new game, and a walkthrough that expects a sticker not to have been got, or the popup for a
+/// game completed, holds only the first time, so those are left out.
 std::vector<std::filesystem::path> secondRound(const std::filesystem::path& script)
 {
     const auto lines = [](const std::filesystem::path& file) {
@@ -46,7 +46,7 @@ std::vector<std::filesystem::path> secondRound(const std::filesystem::path& scri
     const auto playsAgain = [&](const std::filesystem::path& file) {
         return isStageFolder(file.parent_path()) && file.stem() != "tutorial" &&
                std::ranges::none_of(lines(file), [](const std::string& line) {
-                   return line.starts_with("expect not sticker");
+                   return line.starts_with("expect not sticker") || line.find("CompPop") != std::string::npos;
                });
     };
     if (isStageFolder(script.parent_path()))

@@ -25,6 +25,9 @@ public:
 
     /// Runs a whole file. The first Failure ends it, with the file and the line in its message.
     void run(const std::filesystem::path& script);
+    /// Once `skip adverts` has been given, closes each advertisement that stands open and takes a press, as
+    /// such a player does.
+    void closeAdverts();
 
 private:
     struct Spot {
@@ -51,7 +54,6 @@ private:
     bool pressReaches(const std::string& path);
     /// The name of a popup that stands open.
     std::optional<std::string> promptOpen();
-    void closeAdverts();
 
     nlohmann::json find(const std::string& path);
     Spot pressSpot(Words& words);
