@@ -28,7 +28,8 @@ Argb unpremultiplied(Argb pixel)
 }
 
 Image::Image(int width, int height, Argb color)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(std::size_t(width_) * height_)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(std::size_t(width_) * height_, Argb(0))
 {
     if (color != 0)
         fill(rect(), color);
@@ -39,6 +40,17 @@ void Image::clear(int width, int height)
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     pixels_.assign(std::size_t(width_) * height_, 0);
+}
+
+void Image::reshape(int width, int height)
+{
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    const std::size_t size = std::size_t(width_) * height_;
+    // A larger block is taken afresh, without copying the old pixels into it.
+    if (size > pixels_.capacity())
+        pixels_ = {};
+    pixels_.resize(size);
 }
 
 bool Image::isBlank() const

@@ -35,6 +35,9 @@ public:
     void fill(const PixelRect& area, Argb color);
     /// Makes the image clear and of this size, in the memory that it has where that is enough.
     void clear(int width, int height);
+    /// Makes the image of this size, in the memory that it has where that is enough, leaving its pixels
+    /// unset: for an image that is about to be written whole.
+    void reshape(int width, int height);
 
     friend bool operator==(const Image&, const Image&) = default;
 

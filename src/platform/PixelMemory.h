@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
+#include <utility>
 
 namespace sorabi {
 
@@ -43,6 +45,18 @@ struct PixelAllocator {
 
     T* allocate(std::size_t count) { return static_cast<T*>(pixelMemory::take(count * sizeof(T))); }
     void deallocate(T* block, std::size_t count) noexcept { pixelMemory::give(block, count * sizeof(T)); }
+    /// An element made without a value is left as the memory holds it, so that an image can take a size
+    /// without touching pages that are about to be painted over anyway.
+    template <class U>
+    void construct(U* element) noexcept
+    {
+        ::new (static_cast<void*>(element)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* element, Args&&... args)
+    {
+        ::new (static_cast<void*>(element)) U(std::forward<Args>(args)...);
+    }
 
     template <class U>
     bool operator==(const PixelAllocator<U>&) const noexcept

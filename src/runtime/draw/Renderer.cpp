@@ -23,8 +23,9 @@ constexpr auto frameTimeForPreparing = std::chrono::milliseconds(12);
 constexpr long smallestToBand = 256 * 256;
 constexpr int fewestRowsInBand = 64;
 constexpr int mostBands = 4;
-/// Blends of this many pixels up are shared among the threads.
-constexpr long smallestToShare = 512 * 512;
+/// Blends of this many pixels up are shared among the threads. A popup's first frame puts down a couple of
+/// hundred pieces of art, most of them smaller than a tenth of the screen.
+constexpr long smallestToShare = 256 * 256;
 /// How many times a frame gathers the rasters it needs and paints them on all threads: once a backdrop is
 /// painted, what it hides is known.
 constexpr int gatherings = 3;
@@ -452,11 +453,13 @@ private:
     }
 
     /// A clear sheet of the area's size from those kept for layers, for as long as the lease lasts. Memory
-    /// asked for anew is cleared by the system page by page, which takes longer than painting a fade.
+    /// asked for anew is cleared by the system page by page, which takes longer than painting a fade; a
+    /// large sheet is cleared on all threads, so that they share the cost of its fresh pages.
     struct Lease {
         Lease(Painter& painter, const PixelRect& area) : painter(painter), pixels(painter.take())
         {
-            pixels.clear(area.width, area.height);
+            pixels.reshape(area.width, area.height);
+            painter.inBands(pixels, pixels.rect(), [&](const PixelRect& band) { pixels.fill(band, 0); });
         }
         ~Lease() { --painter.sheetsInUse_; }
         Lease(const Lease&) = delete;
