@@ -106,6 +106,12 @@ void PageMC::select(WakuMC& frame)
     frame.clip().bringToFront();
 }
 
+void PageMC::setPhotosShown(bool shown)
+{
+    for (WakuMC& frame : frames_)
+        frame.setPhotosShown(shown);
+}
+
 void PageMC::wakuAllStop()
 {
     selected_ = nullptr;

@@ -45,6 +45,8 @@ public:
     void wakuSelectAnim(int position);
     /// Selects none.
     void wakuAllStop();
+    /// Its frames show their photos while the page is on screen, and let them go once it is out of sight.
+    void setPhotosShown(bool shown);
 
     const int pageNo;
     // Reports, which the scene clears.

@@ -91,6 +91,7 @@ void SelectScene::showStartPage()
     footer_.showPage(pageNo);
     page().setPosition({startPageX, DEFAULT_PAGE_Y});
     page().setTappable(false);
+    page().setPhotosShown(true);
     page().show();
     page()._animEnd();
     page().wakuSelectAnim(place.position);
@@ -208,6 +209,7 @@ void SelectScene::startSlide(int toPage)
     footer_.showPage(pageNo);
     page().setTappable(false);
     page().setPosition({entryX, DEFAULT_PAGE_Y});
+    page().setPhotosShown(true);
     page().show();
     page()._animEnd();
 }
@@ -225,6 +227,7 @@ void SelectScene::continueSlide()
     page().setX(DEFAULT_PAGE_X);
     page()._animStart();
     outgoing.hide();
+    outgoing.setPhotosShown(false);
     outgoing.setAlpha(1);
     slide_.reset();
     stepStat = Step::STEP_CLEAR_CHECK;

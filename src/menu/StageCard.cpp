@@ -72,6 +72,12 @@ void StageCard::showPhotos()
     part("stagePhotoMC.padlock").hide();
 }
 
+void StageCard::dropPhotos()
+{
+    part("stagePhotoMC.photo1").removeAllChildren();
+    part("stagePhotoMC.photo2").removeAllChildren();
+}
+
 void StageCard::showLockedPhoto()
 {
     showCentred(part("stagePhotoMC.photo1"), main_.bitmapDataMaster().getStageGreyBmp(stageNo_));

@@ -29,6 +29,8 @@ public:
     void showStickerRow(std::optional<Look> look);
     void showPhotos();
     void showLockedPhoto();
+    /// Lets go of the photos, for a card that is out of sight.
+    void dropPhotos();
 
 private:
     void markStickers(Clip& row) const;

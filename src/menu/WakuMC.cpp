@@ -58,15 +58,35 @@ void WakuMC::changeStage(int stageNo)
     }
     card_.setStage(stageNo);
     showTitleText();
-    if (getIsTouch())
-        card_.showPhotos();
-    else
-        card_.showLockedPhoto();
+    if (photosShown_)
+        showPhotoOfState();
     showConditions(photo_);
     showConditions(unlock_);
     if (state() == Tables::STEP_CLEAR)
         clearMarkEndStop();
     placeMarks();
+}
+
+void WakuMC::setPhotosShown(bool shown)
+{
+    photosShown_ = shown;
+    if (!hasStage())
+        return;
+    if (shown) {
+        showPhotoOfState();
+    } else {
+        card_.dropPhotos();
+        unlock_.child("stageKaihoSamuneMC").removeAllChildren();
+        unlock_.child("stageKaihoSamuneGrayMC").removeAllChildren();
+    }
+}
+
+void WakuMC::showPhotoOfState()
+{
+    if (getIsTouch())
+        card_.showPhotos();
+    else
+        card_.showLockedPhoto();
 }
 
 void WakuMC::setWakuUnusable()

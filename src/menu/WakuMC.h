@@ -15,6 +15,9 @@ public:
 
     /// Binds it. A number that is no stage's makes it unusable.
     void changeStage(int stageNo);
+    /// A frame shows its stage's photos only while its page is on screen, so that the select screen holds the
+    /// pictures of the page in sight and not of every stage.
+    void setPhotosShown(bool shown);
     void setWakuUnusable();
     bool getUseFlg() const { return useFlg; }
     int getStageNo() const { return stageNo_; }
@@ -51,6 +54,7 @@ private:
     void showTitleText();
     void showConditions(Clip& holder) const;
     void placeMarks();
+    void showPhotoOfState();
 
     Main& main_;
     Clip& frame_;
@@ -63,6 +67,7 @@ private:
     int stageNo_ = 0;
     bool useFlg = true;
     bool kaihoAnimFlg = false;
+    bool photosShown_ = false;
 };
 
 } // namespace sorabi
