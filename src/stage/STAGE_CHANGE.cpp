@@ -256,7 +256,8 @@ private:
             break;
         case hospitalDoor:
             hide(hitArea_door_hospital, door_hospital_close);
-            show(hitArea_doctor, hitArea_nurseCap, door_hospital_open);
+            show(hitArea_doctor, hitArea_nurseCap);
+            MovieClipStert(door_hospital_open); // it slides open and rests
             playSE("SE_SLIDEDOOR");
             break;
         case doctorTap: // a plush that talks is a marvel to be studied
