@@ -95,22 +95,23 @@ private:
     /// The hero follows the view: as a slide sets off, he sleepwalks in on the tile it is bound for.
     void setTileNo(int tileNo) override
     {
+        const bool fromTheStalls = tileNowNo == 3;
         STAGE_BASE::setTileNo(tileNo);
         switch (tileNo) {
         case 1:
             if (animStat != STEP_START || isRetry())
                 return;
             if (holdsMoney()) {
-                MovieClipStert(sleep1_money);
+                walkIn(sleep1_money);
                 hide(sleep2_money);
             } else {
-                MovieClipStert(sleep1_normal);
+                walkIn(sleep1_normal);
                 hide(sleep2_normal);
             }
             break;
         case 2:
             if (holdsMoney()) {
-                MovieClipStert(sleep2_money);
+                walkIn(sleep2_money, fromTheStalls);
                 hide(sleep1_money, sleep3_money);
                 if (openingAnim_sleep.visible())
                     hide(openingAnim_sleep);
@@ -119,24 +120,36 @@ private:
                 // A hand-over that still runs plays out unseen, for its end is what lets play go on.
                 if (!handingOver())
                     hide(candySwipeAnim);
-                MovieClipStert(sleep2_normal);
+                walkIn(sleep2_normal, fromTheStalls);
                 hide(sleep1_normal, sleep3_normal);
             }
             break;
         case 3:
             if (holdsMoney()) {
-                MovieClipStert(sleep3_money);
+                walkIn(sleep3_money);
                 hide(sleep2_money);
             } else if (handingOver()) {
                 hide(sleep2_normal); // he is still there, in the hand-over
             } else {
                 // A hand-over that ended while the view was away has left its last picture of him behind.
                 hide(candySwipeAnim);
-                MovieClipStert(sleep3_normal);
+                walkIn(sleep3_normal);
                 hide(sleep2_normal);
             }
             break;
         }
+    }
+
+    /// Starts a walk-in from its beginning, wherever it stood: he sets off from where he dozed on the tile
+    /// the view leaves, even when the last walk-in has not quite finished. The middle tile's has a second
+    /// walk, for coming back from the stalls.
+    static void walkIn(Clip& hero, bool fromTheStalls = false)
+    {
+        MovieClipStert(hero);
+        if (fromTheStalls)
+            hero.gotoAndPlay("from_stalls");
+        else
+            hero.gotoAndPlay(1);
     }
 
     void AtariCheck(int key) override
