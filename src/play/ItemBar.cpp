@@ -91,6 +91,10 @@ void ItemBar::give(int itemNo, Popup popup)
         popup_._openItemGet(stageTag_, itemNo);
         stage_.mcAllStop();
         main_.soundMaster().playSE("SE_ITEM_GET");
+    } else {
+        endArrival();
+        arrivingSlot_ = itemNum;
+        slotScale_ = slot(itemNum).scaleX();
     }
     startFooterUp();
 }
@@ -110,6 +114,7 @@ void ItemBar::itemGosei(int made, std::span<const int> ingredients)
 /// Takes the slot's item out of the bar, and closes the gap.
 void ItemBar::itemExchange(int emptiedSlotNo)
 {
+    endArrival();
     for (int slotNo = emptiedSlotNo; slotNo < itemNum; ++slotNo)
         slot(slotNo)._start(slot(slotNo + 1).itemTag);
     slot(itemNum--)._close();
@@ -140,6 +145,7 @@ void ItemBar::itemAllEnabled(bool on)
 void ItemBar::step()
 {
     footerLoop();
+    arrivalLoop();
     itemLoop();
     mouseLoop();
 }
@@ -170,12 +176,33 @@ void ItemBar::footerLoop()
     }
 }
 
+void ItemBar::arrivalLoop()
+{
+    // Big at once, then a little overshoot below its size and back.
+    static constexpr std::array scales{1.6, 1.45, 1.3, 1.15, 1.0, 0.9, 0.88, 0.94, 1.0};
+    // It waits for the bar to have come up, to be seen whole.
+    if (arrivingSlot_ == 0 || footerStat == Motion::rising)
+        return;
+    if (arrivalFrame_ == scales.size())
+        return endArrival();
+    slot(arrivingSlot_).setScale(slotScale_ * scales[arrivalFrame_++]);
+}
+
+void ItemBar::endArrival()
+{
+    if (arrivingSlot_ != 0)
+        slot(arrivingSlot_).setScale(slotScale_);
+    arrivingSlot_ = 0;
+    arrivalFrame_ = 0;
+}
+
 void ItemBar::itemLoop()
 {
     for (int slotNo = 1; slotNo <= ITEM_MAX; ++slotNo) {
         ItemMC& item = slot(slotNo);
         if (!std::exchange(item.touchFlg, false) || !item.holdsItem())
             continue;
+        endArrival();
         returnDragged(); // A release can get lost, as when the finger slides off the screen.
         catchItem._start(item.itemTag, slotNo);
         catchItem.setPosition(mousePoint);

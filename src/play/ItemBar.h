@@ -43,6 +43,9 @@ private:
 
     void placeFooter(double y);
     void footerLoop();
+    /// An item that arrives without the item-get popup pops into its slot, so that the player sees it come.
+    void arrivalLoop();
+    void endArrival();
     void itemLoop();
     void mouseLoop();
     void drop();
@@ -61,6 +64,9 @@ private:
 
     std::array<ItemMC*, ITEM_MAX> itemMCs{};
     int itemNum = 0; ///< The dragged item counts until it is used.
+    int arrivingSlot_ = 0;
+    std::size_t arrivalFrame_ = 0;
+    double slotScale_ = 1; ///< The arriving slot's own scale, which the pop comes back to.
     ItemMC& catchItem;
     Pointer mouseFlg = Pointer::none; ///< The last event since the last step.
     Point mousePoint;

@@ -145,11 +145,9 @@ private:
     /// walk, for coming back from the stalls.
     static void walkIn(Clip& hero, bool fromTheStalls = false)
     {
-        MovieClipStert(hero);
+        MovieClipFirstStert(hero);
         if (fromTheStalls)
             hero.gotoAndPlay("from_stalls");
-        else
-            hero.gotoAndPlay(1);
     }
 
     void AtariCheck(int key) override

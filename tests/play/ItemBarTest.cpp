@@ -38,6 +38,23 @@ TEST_F(Items, TheBarFallsWithItsLastItemAndTurnsBackForANewOne)
     steps({"drag 2 stage.atari_slp", "until not shown scene.footerMC within 8"});
 }
 
+TEST_F(Items, AnItemGivenWithoutThePopupPopsIntoItsSlotOnceTheBarIsUp)
+{
+    Rehearsal& stage = hold({1});
+    const DisplayObject& second = scene().child("footerMC._itemMC2");
+    const double size = second.scaleX();
+    stage.getNoPopItem(2);
+    std::vector<double> scales;
+    for (int frame = 0; frame < 16; ++frame) {
+        tick();
+        scales.push_back(second.scaleX() / size);
+    }
+    EXPECT_GT(std::ranges::max(scales), 1.4);
+    EXPECT_LT(std::ranges::min(scales), 0.95) << "it overshoots below its size on the way back";
+    EXPECT_DOUBLE_EQ(scales.back(), 1);
+    EXPECT_EQ(scene().child("footerMC._itemMC1").scaleX(), size);
+}
+
 TEST_F(Items, ASixthItemIsDroppedWithoutASign)
 {
     Rehearsal& stage = hold({1, 2, 3, 4, 1});
