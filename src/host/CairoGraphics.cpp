@@ -230,6 +230,37 @@ void CairoGraphics::blend(Image& target, const PixelRect& area, const Image& sou
                              part.x - x, part.y - y, 0, 0, part.x, part.y, part.width, part.height);
 }
 
+void CairoGraphics::blendMapped(Image& target, const PixelRect& area, const Image& source,
+                                const Matrix& toTarget, double alpha, Blend mode, bool padded)
+{
+    const PixelRect inside = area.intersected(target.rect());
+    const auto toSource = toTarget.inverted();
+    if (inside.empty() || !toSource)
+        return;
+    if (source.rect().empty()) {
+        if (mode == Blend::mask)
+            target.fill(inside, 0);
+        return;
+    }
+    const pixman_f_transform_t mapping{
+        {{toSource->a, toSource->c, toSource->tx}, {toSource->b, toSource->d, toSource->ty}, {0, 0, 1}}};
+    pixman_transform_t transform;
+    if (!pixman_transform_from_pixman_f_transform(&transform, &mapping))
+        return;
+    const PixmanImage mapped = pixmanOn(source);
+    pixman_image_set_transform(mapped.get(), &transform);
+    pixman_image_set_filter(mapped.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(mapped.get(), padded ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    const pixman_color_t veil{.alpha = std::uint16_t(std::clamp(alpha, 0.0, 1.0) * 0xffff)};
+    const PixmanImage fade{alpha < 1 ? pixman_image_create_solid_fill(&veil) : nullptr};
+    const auto operation = mode == Blend::over   ? PIXMAN_OP_OVER
+                           : mode == Blend::copy ? PIXMAN_OP_SRC
+                                                 : PIXMAN_OP_IN_REVERSE;
+    // With a transform, the source is read where the target's pixels fall in it.
+    pixman_image_composite32(operation, mapped.get(), fade.get(), pixmanOn(target).get(), inside.x, inside.y,
+                             0, 0, inside.x, inside.y, inside.width, inside.height);
+}
+
 void CairoGraphics::wash(Image& target, const PixelRect& area, Argb color, double alpha)
 {
     const PixelRect inside = area.intersected(target.rect());

@@ -14,6 +14,8 @@ public:
     ArtPtr picture(std::shared_ptr<const Image> pixels, const Rect& area, bool smooth) override;
     void blend(Image& target, const PixelRect& area, const Image& source, int x, int y, double alpha,
                Blend mode) override;
+    void blendMapped(Image& target, const PixelRect& area, const Image& source, const Matrix& toTarget,
+                     double alpha, Blend mode, bool padded) override;
     void wash(Image& target, const PixelRect& area, Argb color, double alpha) override;
     std::string encode(const Image& image, ImageFormat format) override;
 };

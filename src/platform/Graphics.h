@@ -83,6 +83,13 @@ public:
     virtual void blend(Image& target, const PixelRect& area, const Image& source, int x, int y,
                        double alpha = 1, Blend mode = Blend::over) = 0;
 
+    /// Combines `source`, laid on `target` by `toTarget` and sampled smoothly between its pixels, with the
+    /// target's pixels inside `area`. A `padded` source reaches past its edges with the pixels on them, so
+    /// that tiles laid side by side meet without a seam.
+    virtual void blendMapped(Image& target, const PixelRect& area, const Image& source,
+                             const Matrix& toTarget, double alpha = 1, Blend mode = Blend::over,
+                             bool padded = false) = 0;
+
     /// Lays a colour over the pixels inside `area`.
     virtual void wash(Image& target, const PixelRect& area, Argb color, double alpha) = 0;
 

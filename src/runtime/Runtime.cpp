@@ -107,4 +107,9 @@ const Image& Runtime::screen() const
     return renderer_->screen();
 }
 
+const Region& Runtime::approximated() const
+{
+    return renderer_->approximated();
+}
+
 } // namespace sorabi

@@ -86,6 +86,9 @@ public:
     /// Brings `screen()` up to date and returns the part that changed, which is empty when nothing did.
     Region draw();
     const Image& screen() const;
+    /// Where the screen holds art that is being zoomed drawn from rasters of another size, drawn again in
+    /// the next frame.
+    const Region& approximated() const;
 
 private:
     Clock& clock_;

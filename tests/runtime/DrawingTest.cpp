@@ -12,14 +12,44 @@ constexpr Argb black = 0xff000000;
 constexpr Argb red = 0xffff0000;
 constexpr Argb blue = 0xff0000ff;
 
-/// The runtime's screen as it has been repainted, piece by piece, against the same frame drawn whole.
+/// A screen repainted piece by piece against the same frame drawn whole: the same, but where art that is
+/// being zoomed was drawn from rasters of another size, which must still be close.
+::testing::AssertionResult sameAsWhole(const Image& repainted, const Image& whole, const Region& approximated)
+{
+    if (repainted.rect() != whole.rect())
+        return ::testing::AssertionFailure() << "the screens differ in size";
+    long differences = 0;
+    long approximatedChannels = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const Argb a = repainted.row(y)[std::size_t(x)];
+            const Argb b = whole.row(y)[std::size_t(x)];
+            const bool near = std::ranges::any_of(approximated.rects(), [&](const PixelRect& rect) {
+                return rect.intersected({x, y, 1, 1}) == PixelRect{x, y, 1, 1};
+            });
+            if (!near && a != b)
+                return ::testing::AssertionFailure()
+                       << "the repainted screen differs from the frame drawn whole at " << x << "," << y;
+            if (near)
+                for (int shift = 0; shift < 32; shift += 8) {
+                    differences += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff));
+                    ++approximatedChannels;
+                }
+        }
+    // A step of a zoom drawn from a stand-in is a little softer, and its edges fall up to a pixel away;
+    // one drawn in the wrong place or at the wrong size is far further off.
+    if (approximatedChannels > 0 && differences > 12 * approximatedChannels)
+        return ::testing::AssertionFailure()
+               << "art drawn from stand-ins is far from its own, by "
+               << double(differences) / double(approximatedChannels) << " a channel";
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult drawnAsWhole(Runtime& runtime)
 {
     Renderer whole(runtime.graphics());
     whole.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
-    if (whole.screen() == runtime.screen())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the repainted screen differs from the frame drawn whole";
+    return sameAsWhole(runtime.screen(), whole.screen(), runtime.approximated());
 }
 
 TEST(Drawing, FadesTintsAndMasksApplyToAnObjectAsAWhole)
@@ -78,7 +108,9 @@ TEST(Drawing, PartialRepaintsOfARealEndingAddUpToAFreshPicture)
         stage(once);
         once.tick(frames);
         once.runtime.draw();
-        EXPECT_TRUE(once.runtime.screen() == everyFrame.runtime.screen()) << "after " << frames << " frames";
+        EXPECT_TRUE(sameAsWhole(everyFrame.runtime.screen(), once.runtime.screen(),
+                                everyFrame.runtime.approximated()))
+            << "after " << frames << " frames";
     }
 }
 
@@ -176,6 +208,22 @@ TEST(Drawing, AFramePaintedOnSeveralThreadsIsTheSameAsOnOne)
             renderer->update(runtime.root(), runtime.screenToPixels(), runtime.viewport(),
                              runtime.background());
         ASSERT_TRUE(threaded.screen() == alone.screen()) << "frame " << frame;
+    }
+}
+
+TEST(Drawing, AZoomIsDrawnFromTheRastersKeptAndSharpOnceItStops)
+{
+    // A stage's backdrop, still, then zoomed in over six frames, then still again at its new size.
+    RuntimeFixture game;
+    Runtime& runtime = game.runtime;
+    DisplayObject& backdrop = runtime.root().addChild(runtime.library().create("inemuri.classroom"));
+    for (int frame = 0; frame < 10; ++frame) {
+        const bool zooming = frame >= 2 && frame < 8;
+        backdrop.setScale(1 + 0.03 * std::clamp(frame - 1, 0, 6));
+        game.tick();
+        runtime.draw();
+        EXPECT_EQ(runtime.approximated().empty(), !zooming) << "frame " << frame;
+        ASSERT_TRUE(drawnAsWhole(runtime)) << "frame " << frame;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/draw/RasterCache.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace sorabi {
 namespace {
@@ -37,7 +38,7 @@ struct Scene {
     {
         paints = 0;
         for (std::size_t i = first; i < arts.size(); ++i)
-            cache.visit(arts[i], Matrix{}, PixelRect{0, 0, side, side}, [](const Raster&) {});
+            cache.visit(arts[i], Matrix{}, PixelRect{0, 0, side, side}, [](const Raster&, const Matrix*) {});
         cache.endFrame();
         return paints;
     }
@@ -76,7 +77,8 @@ TEST(RasterCache, PreparingTakesOnlyTheRoomOfWhatNoRecentFrameDrew)
     EXPECT_EQ(scene.frame(20), 0) << "what the last frame drew is still there";
     scene.paints = 0;
     for (std::size_t i = 0; i < 10; ++i)
-        scene.cache.visit(scene.arts[i], Matrix{}, PixelRect{0, 0, side, side}, [](const Raster&) {});
+        scene.cache.visit(scene.arts[i], Matrix{}, PixelRect{0, 0, side, side},
+                          [](const Raster&, const Matrix*) {});
     EXPECT_EQ(scene.paints, 0) << "what was prepared is there when it is shown";
 }
 
@@ -99,16 +101,56 @@ TEST(RasterCache, LargeArtShownAtTwoSizesIsNotTakenForAZoom)
     const Matrix whole;
     const Matrix half = Matrix::scaling(0.5, 0.5);
     const auto draw = [&](const Matrix& matrix) {
-        const bool drawn = cache.visit(backdrop, matrix, PixelRect{0, 0, 900, 900}, [](const Raster&) {});
+        const bool drawn =
+            cache.visit(backdrop, matrix, PixelRect{0, 0, 900, 900}, [](const Raster&, const Matrix*) {});
         cache.endFrame();
         return drawn;
     };
     EXPECT_TRUE(draw(whole));
     EXPECT_TRUE(draw(whole));
     const int tiles = backdrop->paints;
-    EXPECT_FALSE(draw(half)) << "a size that no frame has kept is a step of a zoom";
+    EXPECT_TRUE(draw(half)) << "a size too far from the one kept to stand in for it is kept in its turn";
+    const int both = backdrop->paints;
+    EXPECT_GT(both, tiles);
     EXPECT_TRUE(draw(whole));
-    EXPECT_EQ(backdrop->paints, tiles) << "its tiles are drawn from the cache";
+    EXPECT_EQ(backdrop->paints, both) << "its tiles are drawn from the cache";
+}
+
+TEST(RasterCache, AStepOfAZoomIsDrawnFromARasterKeptAtASizeNearItsOwn)
+{
+    Scene scene(1);
+    const ArtPtr& art = scene.arts.front();
+    struct Drawn {
+        int paints;
+        std::optional<Matrix> standIn;
+    };
+    const auto draw = [&](double scale, RasterCache::StandIns standIns = RasterCache::StandIns::allowed) {
+        scene.paints = 0;
+        std::optional<Matrix> standIn;
+        scene.cache.visit(
+            art, Matrix::scaling(scale, scale), PixelRect{0, 0, side, side},
+            [&](const Raster&, const Matrix* toView) {
+                if (toView)
+                    standIn = *toView;
+            },
+            standIns);
+        scene.cache.endFrame();
+        return Drawn{scene.paints, standIn};
+    };
+    EXPECT_EQ(draw(0.5).paints, 1);
+    EXPECT_EQ(draw(0.5).paints, 0);
+    const Drawn step = draw(0.55);
+    EXPECT_EQ(step.paints, 0);
+    ASSERT_TRUE(step.standIn);
+    EXPECT_DOUBLE_EQ(step.standIn->a, 1.1) << "the raster is stretched to the step's size";
+    EXPECT_EQ(draw(0.55).paints, 1) << "once the zoom stops, its own raster is painted";
+    EXPECT_EQ(draw(0.6).paints, 0) << "either kept size can stand in";
+
+    const Drawn far = draw(0.8);
+    EXPECT_EQ(far.paints, 1) << "a size too far from any kept is painted";
+    EXPECT_FALSE(far.standIn);
+    EXPECT_EQ(draw(0.85).paints, 0) << "and kept, to stand in for the next steps";
+    EXPECT_EQ(draw(0.9, RasterCache::StandIns::refused).paints, 1) << "a mask is painted at every step";
 }
 
 TEST(RasterCache, GatheredRastersArePaintedOnceAndKeptAsIfDrawn)
@@ -117,7 +159,8 @@ TEST(RasterCache, GatheredRastersArePaintedOnceAndKeptAsIfDrawn)
     Workers workers(2);
     for (int pass = 0; pass < 2; ++pass)
         for (const ArtPtr& art : scene.arts)
-            EXPECT_EQ(scene.cache.gather(art, Matrix{}, PixelRect{0, 0, side, side}, [](const Raster&) {}),
+            EXPECT_EQ(scene.cache.gather(art, Matrix{}, PixelRect{0, 0, side, side},
+                                         [](const Raster&, const Matrix*) {}),
                       RasterCache::Gathered::missing);
     EXPECT_EQ(scene.paints, 0) << "gathering paints nothing";
     EXPECT_TRUE(scene.cache.paintGathered(workers));
@@ -133,7 +176,7 @@ TEST(RasterCache, LookingForWhatIsKeptPaintsNothing)
     int visited = 0;
     const auto look = [&] {
         scene.cache.visitKept(scene.arts[0], Matrix{}, PixelRect{0, 0, side, side},
-                              [&](const Raster&) { ++visited; });
+                              [&](const Raster&, const Matrix*) { ++visited; });
     };
     look();
     EXPECT_EQ(scene.paints, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace sorabi {
@@ -25,6 +26,25 @@ constexpr int framesBetweenSweeps = 24;
 constexpr long sizeToTime = 128 * 128;
 /// How many steps of zooms are remembered, to tell one that comes back.
 constexpr std::size_t mostPassed = 4096;
+/// How far a raster may be shrunk or stretched to stand in for a step of a zoom. Shrunk, it stays sharp;
+/// stretched, it blurs, which shows sooner on the thin lines of small art than on a backdrop's broad shapes.
+struct Stretch {
+    double least, most;
+};
+constexpr Stretch smallArtStretch{0.75, 1.1};
+constexpr Stretch largeArtStretch{0.6, 1.2};
+
+/// How much the linear map shrinks and stretches at most: its singular values, the smaller first.
+std::pair<double, double> stretches(const Matrix& m)
+{
+    const double e = (m.a + m.d) / 2;
+    const double f = (m.a - m.d) / 2;
+    const double g = (m.b + m.c) / 2;
+    const double h = (m.b - m.c) / 2;
+    const double q = std::hypot(e, h);
+    const double r = std::hypot(f, g);
+    return {std::abs(q - r), q + r};
+}
 
 /// The raster less the soft edge of the whole art, provided that all of that is opaque.
 PixelRect opaquePart(const Raster& raster, const PixelRect& whole)
@@ -54,24 +74,25 @@ void RasterCache::setScreenArea(long pixels)
 }
 
 bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                        const std::function<void(const Raster&)>& visitor)
+                        const Visitor& visitor, StandIns standIns)
 {
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     seenNow_.push_back(view);
-    return visit(art, view, area, Use::drawing, visitor);
+    return visit(art, view, area, Use::drawing, standIns, visitor);
 }
 
 void RasterCache::visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                            const std::function<void(const Raster&)>& visitor)
+                            const Visitor& visitor)
 {
-    visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::looking, visitor);
+    visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::looking, StandIns::refused,
+          visitor);
 }
 
 void RasterCache::keep(const ArtPtr& art, const Matrix& matrix, const PixelRect& area)
 {
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     seenNow_.push_back(view);
-    visit(art, view, area, Use::keeping, [](const Raster&) {});
+    visit(art, view, area, Use::keeping, StandIns::refused, [](const Raster&, const Matrix*) {});
 }
 
 void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
@@ -80,14 +101,15 @@ void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRe
     preparingUntil_ = until;
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     if (!isBeingZoomed(view))
-        visit(art, view, area, Use::preparing, [](const Raster&) {});
+        visit(art, view, area, Use::preparing, StandIns::refused, [](const Raster&, const Matrix*) {});
 }
 
 RasterCache::Gathered RasterCache::gather(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                                          const std::function<void(const Raster&)>& visitor)
+                                          const Visitor& visitor, StandIns standIns)
 {
     missed_ = false;
-    if (!visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::gathering, visitor))
+    if (!visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::gathering, standIns,
+               visitor))
         return Gathered::afresh;
     return std::exchange(missed_, false) ? Gathered::missing : Gathered::kept;
 }
@@ -133,11 +155,83 @@ bool RasterCache::paintGathered(Workers& workers)
 }
 
 bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
-                        const std::function<void(const Raster&)>& visitor)
+                        StandIns standIns, const Visitor& visitor)
+{
+    const bool zoomed = use != Use::looking && use != Use::keeping && isBeingZoomed(view);
+    if (!zoomed || standIns == StandIns::refused)
+        return visitView(art, view, area, use, zoomed, visitor);
+    if (const auto near = standInFor(view)) {
+        if (*near == view)
+            return visitView(art, view, area, use, false, visitor);
+        const Matrix toView = Matrix{view.a, view.b, view.c, view.d, 0, 0} *
+                              *Matrix{near->a, near->b, near->c, near->d, 0, 0}.inverted();
+        const PixelRect needed = PixelRect::around(toView.inverted()->apply(
+            Rect{double(area.x), double(area.y), double(area.width), double(area.height)}));
+        // A pixel drawn from a stand-in blends the four nearest to where it falls.
+        const PixelRect withNeighbours{needed.x - 1, needed.y - 1, needed.width + 2, needed.height + 2};
+        return visitView(art, *near, withNeighbours, use, false,
+                         [&](const Raster& raster, const Matrix*) { visitor(raster, &toView); });
+    }
+    // With none near enough, this view is kept to stand in for the next steps; but tiles stand in only
+    // upright, so large art that is turned is painted straight.
+    return visitView(art, view, area, use, isLarge(*art, view) && (view.b != 0 || view.c != 0), visitor);
+}
+
+std::optional<RasterCache::View> RasterCache::standInFor(const View& view) const
+{
+    const Matrix wanted{view.a, view.b, view.c, view.d, 0, 0};
+    const bool upright = view.b == 0 && view.c == 0;
+    const bool large = isLarge(*view.art, view);
+    constexpr double anything = -std::numeric_limits<double>::infinity();
+    std::optional<View> best;
+    double bestCost = std::numeric_limits<double>::infinity();
+    const View* last = nullptr;
+    for (auto found =
+             index_.lower_bound(Key{View{view.art, anything, anything, anything, anything},
+                                    std::numeric_limits<int>::min(), std::numeric_limits<int>::min()});
+         found != index_.end() && found->first.view.art == view.art; ++found) {
+        // What is only prepared is there or not by how much time frames had to spare; what stands in must
+        // not hang on that.
+        const View& kept = found->first.view;
+        if ((last && kept == *last) || found->second->art.expired() || found->second->prepared)
+            continue;
+        last = &kept;
+        if (kept == view)
+            return view;
+        const auto inverse = Matrix{kept.a, kept.b, kept.c, kept.d, 0, 0}.inverted();
+        if (!inverse)
+            continue;
+        const Matrix toView = wanted * *inverse;
+        // Tiles meet without a seam only when they are stretched upright.
+        if ((large || isLarge(*view.art, kept)) &&
+            !(upright && kept.b == 0 && kept.c == 0 && toView.a > 0 && toView.d > 0))
+            continue;
+        const auto [least, most] = stretches(toView);
+        const Stretch allowed = large || isLarge(*view.art, kept) ? largeArtStretch : smallArtStretch;
+        if (least < allowed.least || most > allowed.most)
+            continue;
+        // Shrinking is the better of the two.
+        const double cost = 2 * std::max(0.0, std::log(most)) + std::max(0.0, -std::log(least));
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = kept;
+        }
+    }
+    return best;
+}
+
+bool RasterCache::isLarge(const Art& art, const View& view) const
+{
+    const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art.bounds()));
+    return double(whole.area()) > double(screenArea_) * largeShare;
+}
+
+bool RasterCache::visitView(const ArtPtr& art, const View& view, const PixelRect& area, Use use, bool zoomed,
+                            const Visitor& visitor)
 {
     const auto visitIfMade = [&](const Raster* raster) {
         if (raster)
-            visitor(*raster);
+            visitor(*raster, nullptr);
     };
     const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
@@ -145,15 +239,15 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
         // this frame only, unless the zoom comes back to it, as one that pulses does.
         const Key key{view, whole.x, whole.y};
         if (const auto passing = passing_.find(key); passing != passing_.end())
-            visitor(passing->second);
+            visitor(passing->second, nullptr);
         else if (use == Use::looking || use == Use::keeping)
             visitIfMade(raster(art, view, whole, whole, use));
-        else if (isBeingZoomed(view) && !index_.contains(key) && !passed_.contains(key)) {
+        else if (zoomed && !index_.contains(key) && !passed_.contains(key)) {
             if (use == Use::gathering) {
                 note(art, key, whole, whole, true);
             } else {
                 passed_.insert(key);
-                visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second);
+                visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second, nullptr);
             }
         } else
             visitIfMade(raster(art, view, whole, whole, use));
@@ -166,7 +260,7 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     const int firstLeft = wanted.x - (wanted.x - whole.x) % side;
     // Art that is shown at two sizes, as a stage is in its result popup's photo, is not being zoomed when
     // the frame before drew it at only one of them: the size that the cache holds tiles of is a known one.
-    if (use != Use::looking && use != Use::keeping && isBeingZoomed(view) &&
+    if (use != Use::looking && use != Use::keeping && zoomed &&
         !index_.contains(Key{view, firstLeft, firstTop}))
         return false;
     for (int top = firstTop; top < wanted.bottom(); top += side)

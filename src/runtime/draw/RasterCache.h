@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace sorabi {
@@ -25,16 +26,25 @@ struct Raster {
 /// cut into tiles, so that only what comes into view is ever painted.
 class RasterCache {
 public:
+    /// Is given each raster that makes up the art. `standIn` is null for a raster of the view asked for;
+    /// otherwise the raster was kept at another size or angle, and `standIn` maps its pixels to the view's.
+    using Visitor = std::function<void(const Raster&, const Matrix* standIn)>;
+    /// Whether art that is being zoomed or turned may be drawn from rasters kept at a size or angle near
+    /// its own, which a zoom's steps go by too fast to tell from its own, or must be painted as it is, as a
+    /// mask must.
+    enum class StandIns { allowed, refused };
+
     void setScreenArea(long pixels);
-    /// Visits the rasters that make up `area` of the art, which is relative to its origin. Visits none and
-    /// returns false for large art that is being zoomed or turned, whose pixels would not be wanted again;
-    /// small art that is being zoomed or turned is painted, but not kept.
-    bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-               const std::function<void(const Raster&)>& visitor);
-    /// Visits those of the rasters that `visit` would visit that are kept already, painting none and leaving
-    /// their order as it was.
-    void visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                   const std::function<void(const Raster&)>& visitor);
+    /// Visits the rasters that make up `area` of the art, which is relative to its origin. Art that is being
+    /// zoomed or turned is drawn from rasters kept of it at a view near enough, where standing in is
+    /// allowed and there are some; otherwise its rasters are painted and kept to stand in for the next
+    /// steps. Where that is refused, small art is painted but not kept, and for large art, whose pixels
+    /// would not be wanted again, none are visited and the return is false. So is it for large art turned.
+    bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area, const Visitor& visitor,
+               StandIns standIns = StandIns::allowed);
+    /// Visits those of the rasters of the view asked for that `visit` would visit that are kept already,
+    /// painting none and leaving their order as it was.
+    void visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area, const Visitor& visitor);
     /// Counts those of the rasters that `visit` would visit that are kept as drawn in this frame, painting
     /// none: for art that is shown from a picture made of them, and drawn again once that picture is let go.
     void keep(const ArtPtr& art, const Matrix& matrix, const PixelRect& area);
@@ -52,8 +62,8 @@ public:
     };
     /// Notes those of the rasters that `visit` would visit that it would paint, painting none, and visits the
     /// kept ones, which count as drawn in this frame.
-    Gathered gather(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                    const std::function<void(const Raster&)>& visitor);
+    Gathered gather(const ArtPtr& art, const Matrix& matrix, const PixelRect& area, const Visitor& visitor,
+                    StandIns standIns = StandIns::allowed);
     /// Paints the rasters that were gathered, on the workers where the art allows it, and keeps them as
     /// `visit` would have. Returns false when there were none.
     bool paintGathered(Workers& workers);
@@ -96,8 +106,14 @@ private:
         double nanoseconds = 0;
     };
 
-    bool visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
-               const std::function<void(const Raster&)>& visitor);
+    bool visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use, StandIns standIns,
+               const Visitor& visitor);
+    /// Visits the rasters of one view; `zoomed` when it is a step of a zoom, painted for that step alone.
+    bool visitView(const ArtPtr& art, const View& view, const PixelRect& area, Use use, bool zoomed,
+                   const Visitor& visitor);
+    /// The view of the art, kept in rasters, that draws the one asked for best, if one is near enough.
+    std::optional<View> standInFor(const View& view) const;
+    bool isLarge(const Art& art, const View& view) const;
     /// Null when `prepare` asks for a raster that there is no room for, or when one that is looked for is not
     /// kept.
     const Raster* raster(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole,

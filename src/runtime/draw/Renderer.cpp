@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 
 namespace sorabi {
@@ -51,6 +52,8 @@ public:
 
     /// Sheets that are not used in a frame are let go, as a fade is drawn over many frames in a row.
     std::size_t sheetsUsed() const { return mostSheetsInUse_; }
+    /// Where art was drawn from rasters that stand in for its own, on the screen.
+    const Region& approximated() const { return approximated_; }
 
     void paint(Sheet sheet, const PixelRect& region, Items items)
     {
@@ -153,8 +156,10 @@ private:
         const PixelRect missing = missingTiles(underlay, region);
         if (missing.empty())
             return;
-        repaint(underlay.pixels, missing, items, background);
-        eachTile(underlay, missing, [](int, int, std::vector<bool>::reference painted) { painted = true; });
+        // Tiles that hold art drawn from stand-ins are painted again when next needed.
+        if (approximating([&] { repaint(underlay.pixels, missing, items, background); }).empty())
+            eachTile(underlay, missing,
+                     [](int, int, std::vector<bool>::reference painted) { painted = true; });
     }
 
     void gatherItems(const PixelRect& region, Items items)
@@ -174,8 +179,9 @@ private:
                     continue;
                 if (const auto kept = changedLayer(area, item)) {
                     const Renderer::FadedLayer& layer = (*faded_)[*kept];
-                    const Region changed =
-                        changedRegion(layer.contents, DrawList(contents.begin(), contents.end()));
+                    Region changed = changedRegion(layer.contents, DrawList(contents.begin(), contents.end()));
+                    for (const PixelRect& rect : layer.approximate.rects())
+                        changed.add(rect);
                     for (const PixelRect& rect : changed.rects())
                         if (const PixelRect part = rect.intersected(area); !part.empty())
                             gatherMasked(part, item, contents);
@@ -196,7 +202,9 @@ private:
     void gatherArt(const PixelRect& area, const ArtPtr& art, const Matrix& matrix, Blend mode)
     {
         if (!uprightFlatColor(*art, matrix) || mode != Blend::over)
-            cache_->gather(art, matrix, area.moved(-int(matrix.tx), -int(matrix.ty)), [](const Raster&) {});
+            cache_->gather(
+                art, matrix, area.moved(-int(matrix.tx), -int(matrix.ty)),
+                [](const Raster&, const Matrix*) {}, standInsFor(mode));
     }
 
     /// Returns false once the time is up.
@@ -245,7 +253,10 @@ private:
             return *color >> 24 == 255;
         const PixelRect wanted = region.moved(-int(item.matrix.tx), -int(item.matrix.ty));
         long hidden = 0;
-        const auto count = [&](const Raster& raster) { hidden += raster.opaque.intersected(wanted).area(); };
+        const auto count = [&](const Raster& raster, const Matrix* standIn) {
+            hidden +=
+                (standIn ? opaqueWhereDrawn(raster, *standIn) : raster.opaque).intersected(wanted).area();
+        };
         if (look == Look::keptOnly) {
             cache_->visitKept(item.art, item.matrix, wanted, count);
         } else if (look == Look::gathering) {
@@ -301,7 +312,9 @@ private:
         const int originX = int(matrix.tx);
         const int originY = int(matrix.ty);
         const PixelRect wanted = area.moved(-originX, -originY);
-        const auto putDown = [&](const Raster& raster) {
+        const auto putDown = [&](const Raster& raster, const Matrix* standIn) {
+            if (standIn)
+                return putDownStandIn(sheet, wanted, originX, originY, raster, *standIn, alpha, mode);
             const PixelRect part = raster.place.intersected(wanted);
             const bool replaces =
                 mode == Blend::over && alpha == 1 && raster.opaque.intersected(part) == part;
@@ -310,8 +323,99 @@ private:
             blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x, raster.place.y + y,
                   alpha, replaces ? Blend::copy : mode);
         };
-        if (!cache_ || !cache_->visit(art, matrix, wanted, putDown))
+        if (!cache_ || !cache_->visit(art, matrix, wanted, putDown, standInsFor(mode)))
             paintAfresh(sheet, area, *art, matrix, alpha, mode);
+    }
+
+    /// A mask must cut exactly along its own edges; what is put down may be drawn from a stand-in.
+    static RasterCache::StandIns standInsFor(Blend mode)
+    {
+        return mode == Blend::mask ? RasterCache::StandIns::refused : RasterCache::StandIns::allowed;
+    }
+
+    /// Whether a raster laid by `toView` is only stretched, and not turned or flipped.
+    static bool upright(const Matrix& toView)
+    {
+        return toView.b == 0 && toView.c == 0 && toView.a > 0 && toView.d > 0;
+    }
+
+    /// The pixels, relative to the art's origin, that a raster laid by `toView` covers: upright, each pixel
+    /// goes to the raster in which its centre falls, so that tiles share out the pixels between them.
+    static PixelRect whereDrawn(const PixelRect& place, const Matrix& toView)
+    {
+        if (!upright(toView)) {
+            const PixelRect around = PixelRect::around(toView.apply(toRect(place)));
+            return {around.x - 1, around.y - 1, around.width + 2, around.height + 2};
+        }
+        const auto edge = [](int pixel, double scale) { return int(std::ceil(pixel * scale - 0.5)); };
+        const int left = edge(place.x, toView.a);
+        const int top = edge(place.y, toView.d);
+        return {left, top, edge(place.right(), toView.a) - left, edge(place.bottom(), toView.d) - top};
+    }
+
+    /// The part of the raster's opaque pixels that stays opaque when it stands in: where every pixel blended
+    /// into the one drawn is opaque.
+    static PixelRect opaqueWhereDrawn(const Raster& raster, const Matrix& toView)
+    {
+        const PixelRect& opaque = raster.opaque;
+        if (opaque.empty() || !upright(toView))
+            return {};
+        const int left = int(std::ceil((opaque.x + 0.5) * toView.a - 0.5));
+        const int top = int(std::ceil((opaque.y + 0.5) * toView.d - 0.5));
+        const int right = int(std::floor((opaque.right() - 0.5) * toView.a - 0.5)) + 1;
+        const int bottom = int(std::floor((opaque.bottom() - 0.5) * toView.d - 0.5)) + 1;
+        if (right <= left || bottom <= top)
+            return {};
+        // Of the pixels near a tile's edge, it draws only those that are its own.
+        return PixelRect{left, top, right - left, bottom - top}.intersected(whereDrawn(raster.place, toView));
+    }
+
+    static Rect toRect(const PixelRect& rect)
+    {
+        return {double(rect.x), double(rect.y), double(rect.width), double(rect.height)};
+    }
+
+    void putDownStandIn(Sheet sheet, const PixelRect& wanted, int originX, int originY, const Raster& raster,
+                        const Matrix& toView, double alpha, Blend mode)
+    {
+        const PixelRect part = whereDrawn(raster.place, toView).intersected(wanted);
+        if (part.empty())
+            return;
+        const int x = originX - sheet.x;
+        const int y = originY - sheet.y;
+        const Matrix toSheet = Matrix::translation({double(x), double(y)}) * toView *
+                               Matrix::translation({double(raster.place.x), double(raster.place.y)});
+        // Pixman steps down the rows from the first of each call, so that where a band starts tells a little
+        // in what it reads: the bands are the same however many threads there are.
+        const PixelRect area = part.moved(x, y).intersected(sheet.pixels.rect());
+        const int bands =
+            area.area() >= smallestToShare ? std::clamp(area.height / fewestRowsInBand, 1, mostBands) : 1;
+        const auto blendBand = [&](std::size_t band) {
+            const int top = area.y + area.height * int(band) / bands;
+            const int bottom = area.y + area.height * int(band + 1) / bands;
+            graphics_.blendMapped(sheet.pixels, {area.x, top, area.width, bottom - top}, raster.pixels,
+                                  toSheet, alpha, mode, upright(toView));
+        };
+        if (workers_ && bands > 1)
+            workers_->run(std::size_t(bands), blendBand);
+        else
+            for (int band = 0; band < bands; ++band)
+                blendBand(std::size_t(band));
+        // The pixels on the edge of what it covers may have been left out, or drawn over by its neighbour.
+        const PixelRect margin{part.x - 1, part.y - 1, part.width + 2, part.height + 2};
+        approximated_.add(margin.intersected(wanted).moved(originX, originY));
+    }
+
+    /// Does the painting, and returns where it drew from stand-ins, which is noted for the frame as well.
+    template <class Painting>
+    Region approximating(const Painting& painting)
+    {
+        Region outer = std::exchange(approximated_, {});
+        painting();
+        Region inner = std::exchange(approximated_, std::move(outer));
+        for (const PixelRect& rect : inner.rects())
+            approximated_.add(rect);
+        return inner;
     }
 
     void paintAfresh(Sheet sheet, const PixelRect& area, const Art& art, const Matrix& matrix, double alpha,
@@ -361,13 +465,14 @@ private:
         const Lease lease(*this, area);
         Image& pixels = lease.pixels;
         const Sheet layer{pixels, area.x, area.y};
-        paintMasked(layer, area, head, contents);
+        Region approximate = approximating([&] { paintMasked(layer, area, head, contents); });
         if (!head.color.isIdentity())
             head.color.apply(pixels);
         put(sheet, area, layer, head.alpha, Blend::over);
         if (fading && fadedArea() + area.area() <= mostFadedArea_) {
             faded_->push_back({head, DrawList(contents.begin(), contents.end()), area});
             std::swap(faded_->back().pixels, pixels);
+            faded_->back().approximate = std::move(approximate);
         }
     }
 
@@ -385,9 +490,9 @@ private:
     Renderer::FadedLayer* keptLayer(const PixelRect& area, const DrawItem& head, Items contents)
     {
         const auto same = [&](const Renderer::FadedLayer& kept) {
-            return kept.area == area && kept.head.art == head.art && kept.head.matrix == head.matrix &&
-                   kept.head.color == head.color && kept.head.slantedCrop == head.slantedCrop &&
-                   std::ranges::equal(kept.contents, contents);
+            return kept.area == area && kept.approximate.empty() && kept.head.art == head.art &&
+                   kept.head.matrix == head.matrix && kept.head.color == head.color &&
+                   kept.head.slantedCrop == head.slantedCrop && std::ranges::equal(kept.contents, contents);
         };
         const auto kept = std::ranges::find_if(*faded_, same);
         return kept == faded_->end() ? nullptr : &*kept;
@@ -412,21 +517,26 @@ private:
     {
         Renderer::FadedLayer& kept = (*faded_)[index];
         kept.used = true;
-        const Region changed = changedRegion(kept.contents, DrawList(contents.begin(), contents.end()));
+        Region changed = changedRegion(kept.contents, DrawList(contents.begin(), contents.end()));
+        for (const PixelRect& rect : kept.approximate.rects())
+            changed.add(rect);
         kept.contents.assign(contents.begin(), contents.end());
         // The layers inside may be kept too, and the list of kept layers grow.
         const DrawItem head = kept.head;
         const PixelRect area = kept.area;
         Image pixels = std::move(kept.pixels);
         const Sheet layer{pixels, area.x, area.y};
-        for (const PixelRect& rect : changed.rects()) {
-            const PixelRect part = rect.intersected(area);
-            if (part.empty())
-                continue;
-            pixels.fill(part.moved(-area.x, -area.y), 0);
-            paintMasked(layer, part, head, contents);
-        }
+        Region approximate = approximating([&] {
+            for (const PixelRect& rect : changed.rects()) {
+                const PixelRect part = rect.intersected(area);
+                if (part.empty())
+                    continue;
+                pixels.fill(part.moved(-area.x, -area.y), 0);
+                paintMasked(layer, part, head, contents);
+            }
+        });
         (*faded_)[index].pixels = std::move(pixels);
+        (*faded_)[index].approximate = std::move(approximate);
         keep(contents);
     }
 
@@ -485,6 +595,7 @@ private:
     Workers* workers_;
     std::size_t sheetsInUse_ = 0;
     std::size_t mostSheetsInUse_ = 0;
+    Region approximated_;
 };
 
 /// How many items from the bottom the lists share, counting whole items only: a layer with its contents.
@@ -526,6 +637,10 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
     const auto start = Clock::now();
     DrawList list = flatten(root, toPixels, viewport, Precision::snapped);
     Region changed = changedRegion(shown_, list);
+    // What the last frame drew from stand-ins is drawn again, from its own rasters once it is still.
+    const Region approximated = std::exchange(approximated_, {});
+    for (const PixelRect& rect : approximated.rects())
+        changed.add(rect.intersected(viewport));
     const std::size_t steady = sharedBottom(shown_, list);
     if (screen_.rect() != viewport || background_ != background) {
         screen_ = Image(viewport.width, viewport.height);
@@ -558,6 +673,7 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
         // from art shown at two sizes, stay as they would be without the underlay.
         painter.keep(underlay_.items);
         sheets_.resize(painter.sheetsUsed());
+        approximated_ = painter.approximated();
         cache_.endFrame();
     }
     painter.prepareBeneath(viewport, shown_, Clock::now() + preparingTime);

@@ -21,6 +21,9 @@ public:
     Region update(const DisplayObject& root, const Matrix& toPixels, const PixelRect& viewport,
                   Argb background);
     const Image& screen() const { return screen_; }
+    /// Where the last frame drew art that was being zoomed or turned from rasters of another size or angle,
+    /// which the next frame draws again.
+    const Region& approximated() const { return approximated_; }
 
     /// Paints straight from the art, for a picture that is taken once.
     static void drawOnce(Graphics& graphics, Image& target, const DisplayObject& object,
@@ -34,6 +37,8 @@ public:
         PixelRect area;
         Image pixels;
         bool used = true;
+        /// Where the picture holds art drawn from stand-ins, which is painted again the next time.
+        Region approximate;
     };
 
     /// A picture of the bottom of the display list while that stays the same from frame to frame, as a
@@ -64,6 +69,7 @@ private:
     DrawList shown_;
     Underlay underlay_;
     Argb background_ = 0;
+    Region approximated_;
 };
 
 } // namespace sorabi
