@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 namespace sorabi {
@@ -24,6 +25,10 @@ constexpr int framesBetweenSweeps = 24;
 /// Rasters from this many pixels up tell how long painting takes; in smaller ones, setting up counts for
 /// more.
 constexpr long sizeToTime = 128 * 128;
+/// Rasters from this many pixels up are painted in bands of at least so many rows.
+constexpr long smallestToBand = 256 * 256;
+constexpr int fewestRowsInBand = 128;
+constexpr int mostBands = 4;
 /// How many steps of zooms are remembered, to tell one that comes back.
 constexpr std::size_t mostPassed = 4096;
 /// How far a raster may be shrunk or stretched to stand in for a step of a zoom. Shrunk, it stays sharp;
@@ -130,19 +135,42 @@ bool RasterCache::paintGathered(Workers& workers)
     gatheredKeys_.clear();
     // The largest first, so that the threads finish together; what may only be painted on this thread
     // is painted once the rest is.
-    std::vector<Job*> shared;
-    std::vector<Job*> own;
-    for (Job& job : jobs)
-        (job.art->paintsOnAnyThread() ? shared : own).push_back(&job);
-    std::ranges::stable_sort(shared, std::greater{}, [](const Job* job) { return job->place.area(); });
-    const auto paintJob = [](Job& job) {
-        const auto before = Clock::now();
-        job.raster = paint(*job.art, job.key.view, job.place, job.whole);
-        job.nanoseconds = std::chrono::duration<double, std::nano>(Clock::now() - before).count();
+    // A large raster is painted in bands, so that one of art that takes long, as a stage's photo does, is
+    // shared out too.
+    struct Band {
+        Job* job;
+        int band;
+        int bands;
+        long area() const { return job->place.area() / bands; }
     };
-    workers.run(shared.size(), [&](std::size_t i) { paintJob(*shared[i]); });
+    std::vector<Band> shared;
+    std::vector<Job*> own;
+    for (Job& job : jobs) {
+        job.raster.place = job.place;
+        job.raster.pixels.reshape(job.place.width, job.place.height);
+        if (!job.art->paintsOnAnyThread()) {
+            own.push_back(&job);
+            continue;
+        }
+        const int bands = bandsOf(*job.art, job.place);
+        for (int band = 0; band < bands; ++band)
+            shared.push_back({&job, band, bands});
+    }
+    std::ranges::stable_sort(shared, std::greater{}, &Band::area);
+    std::mutex timing;
+    const auto paintJob = [&](Job& job, int band, int bands) {
+        const auto before = Clock::now();
+        paintBand(*job.art, job.key.view, job.raster, band, bands);
+        const double nanoseconds = std::chrono::duration<double, std::nano>(Clock::now() - before).count();
+        const std::scoped_lock lock(timing);
+        job.nanoseconds += nanoseconds;
+    };
+    workers.run(shared.size(),
+                [&](std::size_t i) { paintJob(*shared[i].job, shared[i].band, shared[i].bands); });
     for (Job* job : own)
-        paintJob(*job);
+        paintJob(*job, 0, 1);
+    for (Job& job : jobs)
+        finish(job.raster, job.whole);
     for (Job& job : jobs) {
         if (job.passing) {
             passed_.insert(job.key);
@@ -357,12 +385,45 @@ bool RasterCache::mayGo(const Entry& entry, Use use) const
 
 Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole)
 {
-    Raster raster{Image(place.width, place.height), place};
-    art.paint(raster.pixels, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y)});
+    Raster raster{Image(), place};
+    raster.pixels.reshape(place.width, place.height);
+    const int bands = bandsOf(art, place);
+    for (int band = 0; band < bands; ++band)
+        paintBand(art, view, raster, band, bands);
+    finish(raster, whole);
+    return raster;
+}
+
+int RasterCache::bandsOf(const Art& art, const PixelRect& place)
+{
+    if (!art.paintsOnAnyThread() || place.area() < smallestToBand)
+        return 1;
+    return std::clamp(place.height / fewestRowsInBand, 1, mostBands);
+}
+
+void RasterCache::paintBand(const Art& art, const View& view, Raster& raster, int band, int bands)
+{
+    // The pixels are set by the band that paints them, on its own thread, as fresh pages take a while.
+    const PixelRect& place = raster.place;
+    if (bands == 1) {
+        raster.pixels.fill(raster.pixels.rect(), 0);
+        art.paint(raster.pixels, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y)});
+        return;
+    }
+    // Cairo's edges differ a little where a band ends, so a raster has the same bands wherever it is painted.
+    const int top = place.height * band / bands;
+    const int bottom = place.height * (band + 1) / bands;
+    Image part(place.width, bottom - top);
+    art.paint(part, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y - top)});
+    for (int y = top; y < bottom; ++y)
+        std::ranges::copy(part.row(y - top), raster.pixels.row(y).begin());
+}
+
+void RasterCache::finish(Raster& raster, const PixelRect& whole)
+{
     raster.opaque = opaquePart(raster, whole);
     if (raster.pixels.isBlank())
         raster.pixels = {};
-    return raster;
 }
 
 void RasterCache::endFrame()

@@ -128,6 +128,12 @@ private:
     /// Makes room for `area` pixels; false if there is none.
     bool makeRoom(long area, Use use);
     static Raster paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole);
+    /// How many bands a raster of the art is painted in, one after another or on several threads.
+    static int bandsOf(const Art& art, const PixelRect& place);
+    /// Paints one band of the raster, whose pixels are its size already but not yet set.
+    static void paintBand(const Art& art, const View& view, Raster& raster, int band, int bands);
+    /// Notes what hides what lies beneath, and lets go of pixels that show nothing.
+    static void finish(Raster& raster, const PixelRect& whole);
     bool isBeingZoomed(const View& view) const;
     Entries::iterator evict(Entries::iterator entry);
 

@@ -27,6 +27,10 @@ constexpr int mostBands = 4;
 /// Blends of this many pixels up are shared among the threads. A popup's first frame puts down a couple of
 /// hundred pieces of art, most of them smaller than a tenth of the screen.
 constexpr long smallestToShare = 256 * 256;
+/// A stand-in is sampled smoothly, which takes several times as long as a blend: it is shared out from a
+/// smaller size.
+constexpr long smallestStandInToShare = 96 * 96;
+constexpr int fewestRowsInStandInBand = 24;
 /// How many times a frame gathers the rasters it needs and paints them on all threads: once a backdrop is
 /// painted, what it hides is known.
 constexpr int gatherings = 3;
@@ -179,7 +183,8 @@ private:
                     continue;
                 if (const auto kept = changedLayer(area, item)) {
                     const Renderer::FadedLayer& layer = (*faded_)[*kept];
-                    Region changed = changedRegion(layer.contents, DrawList(contents.begin(), contents.end()));
+                    Region changed =
+                        changedRegion(layer.contents, DrawList(contents.begin(), contents.end()));
                     for (const PixelRect& rect : layer.approximate.rects())
                         changed.add(rect);
                     for (const PixelRect& rect : changed.rects())
@@ -388,8 +393,9 @@ private:
         // Pixman steps down the rows from the first of each call, so that where a band starts tells a little
         // in what it reads: the bands are the same however many threads there are.
         const PixelRect area = part.moved(x, y).intersected(sheet.pixels.rect());
-        const int bands =
-            area.area() >= smallestToShare ? std::clamp(area.height / fewestRowsInBand, 1, mostBands) : 1;
+        const int bands = area.area() >= smallestStandInToShare
+                              ? std::clamp(area.height / fewestRowsInStandInBand, 1, mostBands)
+                              : 1;
         const auto blendBand = [&](std::size_t band) {
             const int top = area.y + area.height * int(band) / bands;
             const int bottom = area.y + area.height * int(band + 1) / bands;
