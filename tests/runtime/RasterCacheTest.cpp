@@ -151,6 +151,13 @@ TEST(RasterCache, AStepOfAZoomIsDrawnFromARasterKeptAtASizeNearItsOwn)
     EXPECT_FALSE(far.standIn);
     EXPECT_EQ(draw(0.85).paints, 0) << "and kept, to stand in for the next steps";
     EXPECT_EQ(draw(0.9, RasterCache::StandIns::refused).paints, 1) << "a mask is painted at every step";
+
+    EXPECT_TRUE(draw(0.82).standIn);
+    EXPECT_EQ(draw(0.8).paints, 0);
+    const Drawn again = draw(0.82);
+    EXPECT_FALSE(again.standIn)
+        << "a zoom that comes back to a size, as a pulse does, has that size's own raster";
+    EXPECT_EQ(again.paints, 1);
 }
 
 TEST(RasterCache, GatheredRastersArePaintedOnceAndKeptAsIfDrawn)

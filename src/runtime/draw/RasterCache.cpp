@@ -188,6 +188,13 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     const bool zoomed = use != Use::looking && use != Use::keeping && isBeingZoomed(view);
     if (!zoomed || standIns == StandIns::refused)
         return visitView(art, view, area, use, zoomed, visitor);
+    // A zoom that comes back to a size, as one that pulses does, has that size's own rasters from then on.
+    const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
+    const Key step{view, whole.x, whole.y};
+    if (passed_.contains(step))
+        return visitView(art, view, area, use, false, visitor);
+    if (use == Use::drawing)
+        stoodIn_.push_back(step);
     if (const auto near = standInFor(view)) {
         if (*near == view)
             return visitView(art, view, area, use, false, visitor);
@@ -432,6 +439,8 @@ void RasterCache::endFrame()
     passing_.clear();
     if (passed_.size() > mostPassed)
         passed_.clear();
+    passed_.insert(stoodIn_.begin(), stoodIn_.end());
+    stoodIn_.clear();
     seenBefore_ = std::exchange(seenNow_, {});
     std::ranges::sort(seenBefore_);
     if (++framesSinceSweep_ < framesBetweenSweeps)

@@ -144,6 +144,8 @@ private:
     /// rest of the frame; and the views that were zoomed.
     std::map<Key, Raster> passing_;
     std::set<Key> passed_;
+    /// The steps of zooms that this frame drew from stand-ins, which are passed once it ends.
+    std::vector<Key> stoodIn_;
     std::vector<Job> gathered_;
     std::set<Key> gatheredKeys_;
     /// Whether `gather` has noted a raster since it was last asked.
