@@ -33,7 +33,6 @@ GObjectPtr<PangoLayout> newLayout(cairo_t* context, const std::string& text, con
     GObjectPtr<PangoLayout> layout{pango_layout_new(pango.get())};
     const CPtr<char, g_free> valid{g_utf8_make_valid(text.data(), gssize(text.size()))};
     pango_layout_set_text(layout.get(), valid.get(), -1);
-    pango_layout_set_width(layout.get(), pango_units_from_double(style.box.width));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout.get(), style.horizontal == TextStyle::Align::start ? PANGO_ALIGN_LEFT
                                              : style.horizontal == TextStyle::Align::middle
@@ -42,20 +41,39 @@ GObjectPtr<PangoLayout> newLayout(cairo_t* context, const std::string& text, con
     return layout;
 }
 
-/// Sets the size, and returns the height of the lines without the space above the first and below the last.
-double heightAtSize(PangoLayout* layout, double size, double lineHeight)
+/// Text is laid out at this size and its outline scaled to the size asked for, so that the fonts keep each
+/// glyph's outline once: kept at every size that text shrinks to, they filled tens of megabytes. Above the
+/// largest size used, so that the scaled outline is as fine as one made at its own size.
+constexpr double layoutSize = 128;
+
+/// Lays the text out as it is at `size`, and returns the height of its lines without the space above the
+/// first and below the last.
+double heightAtSize(PangoLayout* layout, const TextStyle& style, double size)
 {
+    const double toLayout = layoutSize / size;
+    pango_layout_set_width(layout, pango_units_from_double(style.box.width * toLayout));
     const CPtr<PangoFontDescription, pango_font_description_free> font{
         pango_font_description_from_string(fontFamily)};
-    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), layoutSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 
     const CPtr<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
-    pango_attr_list_insert(attributes.get(),
-                           pango_attr_line_height_new_absolute(pango_units_from_double(size * lineHeight)));
+    pango_attr_list_insert(attributes.get(), pango_attr_line_height_new_absolute(
+                                                 pango_units_from_double(layoutSize * style.lineHeight)));
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
     pango_layout_set_attributes(layout, attributes.get());
-    return size * (1 + (pango_layout_get_line_count(layout) - 1) * lineHeight);
+    return size * (1 + (pango_layout_get_line_count(layout) - 1) * style.lineHeight);
+}
+
+/// Moves every point of the path to `offset + point * scale`.
+void place(cairo_path_t& path, Point offset, double scale)
+{
+    for (int i = 0; i < path.num_data; i += path.data[i].header.length)
+        for (int point = 1; point < path.data[i].header.length; ++point) {
+            auto& at = path.data[i + point].point;
+            at.x = offset.x + at.x * scale;
+            at.y = offset.y + at.y * scale;
+        }
 }
 
 } // namespace
@@ -67,19 +85,23 @@ ArtPtr CairoGraphics::text(const std::string& text, const TextStyle& style)
     const CairoContext context{cairo_create(scratch.get())};
     const auto layout = newLayout(context.get(), text, style);
     double size = style.size;
-    double height = heightAtSize(layout.get(), size, style.lineHeight);
+    double height = heightAtSize(layout.get(), style, size);
     // Lines that were broken by hand are kept whole if a somewhat smaller size allows it.
     const auto breaks = std::ranges::count(text, '\n');
     const auto spoilsLines = [&] {
         return breaks > 0 && pango_layout_is_wrapped(layout.get()) && size > style.size * shrinkToKeepLines;
     };
     while ((height > style.box.height || spoilsLines()) && size > smallestSize)
-        height = heightAtSize(layout.get(), size *= shrinkStep, style.lineHeight);
+        height = heightAtSize(layout.get(), style, size *= shrinkStep);
 
-    const double top = (style.box.height - height) * share(style.vertical) - style.box.height / 2;
-    cairo_move_to(context.get(), -style.box.width / 2, top - size * (style.lineHeight - 1) / 2);
+    cairo_move_to(context.get(), 0, 0);
     pango_cairo_layout_path(context.get(), layout.get());
     const std::shared_ptr<cairo_path_t> path{cairo_copy_path(context.get()), cairo_path_destroy};
+    const double top = (style.box.height - height) * share(style.vertical) - style.box.height / 2;
+    const Point offset{-style.box.width / 2, top - size * (style.lineHeight - 1) / 2};
+    place(*path, offset, size / layoutSize);
+    cairo_new_path(context.get());
+    cairo_append_path(context.get(), path.get());
 
     const double bold = style.bold ? size * boldStroke : 0;
     const double margin = bold / 2 + style.outlineWidth;

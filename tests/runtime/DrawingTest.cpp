@@ -4,6 +4,7 @@
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace sorabi {
 namespace {
@@ -280,6 +281,33 @@ TEST(Drawing, TextBreaksWrapsAndStaysInItsBox)
     EXPECT_GT(crowded.height, 60);
     EXPECT_LE(crowded.height, 92);
     EXPECT_LE(crowded.width, 202);
+}
+
+TEST(Drawing, TextIsTheSameShapeAtEverySizeAndItsGlyphsAreKeptOnce)
+{
+    AssetScene scene("");
+    const std::string words = "雨宿りで寝ちゃった景品はコアラのぬいぐるみ？主人公を起こそう";
+    const auto inkAt = [&](double size) {
+        const TextStyle style{.box{10 * size, 4 * size}, .size = size};
+        return TextField(scene.graphics, style, words).art().front().art->bounds();
+    };
+    const Rect small = inkAt(20);
+    const Rect large = inkAt(50);
+    EXPECT_GT(small.height, 40) << "wraps onto a second line";
+    for (const auto& [a, b] : {std::pair{small.x, large.x},
+                               {small.y, large.y},
+                               {small.width, large.width},
+                               {small.height, large.height}})
+        EXPECT_NEAR(a * 2.5, b, 0.05);
+
+    // Kept at each size, the outlines of this one line grew the heap by some megabytes over the sizes.
+    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
+    if (heapInUse() == 0)
+        GTEST_SKIP() << "this allocator does not tell what it holds";
+    const double before = heapInUse();
+    for (double size = 20.5; size < 40; size += 0.5)
+        inkAt(size);
+    EXPECT_LT(heapInUse() - before, 0.5);
 }
 
 } // namespace
