@@ -1,4 +1,5 @@
 #include "runtime/Bitmap.h"
+#include "runtime/assets/SvgFile.h"
 #include "runtime/assets/Timeline.h"
 #include "support/AssetScene.h"
 
@@ -8,6 +9,7 @@ namespace sorabi {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string problemsOf(const AssetFolder& assets)
 {
@@ -65,6 +67,54 @@ TEST(Library, AMistakeInADrawingIsReportedWithItsFileAndLine)
         std::ofstream(assets.folder.path() / "bad.svg") << svg;
         EXPECT_THAT(problemsOf(assets), HasSubstr(message)) << svg;
     }
+}
+
+TEST(Library, ATranslucentShapeThatPaintsOnlyItsFillOrOnlyItsOutlineIsPaintedWithoutALayer)
+{
+    const AssetFolder assets("");
+    std::ofstream(assets.folder.path() / "t.svg") << R"svg(<svg xmlns="http://www.w3.org/2000/svg"
+            fill="none" stroke="#00f" stroke-width="4">
+        <defs>
+          <rect id="plank" width="20" height="10" fill="#f00" opacity=".5"/>
+          <rect id="board" width="20" height="10" fill="#f00" opacity=".5"/>
+          <rect id="tile" width="20" height="10" fill="#f00" stroke="none" opacity=".5"/>
+        </defs>
+        <rect id="fill_only" width="20" height="10" fill="#f00" stroke="none" opacity=".5"/>
+        <rect id="outline_only" width="20" height="10" opacity=".5"/>
+        <g id="inherited" fill="#f00" fill-opacity=".5" stroke="none"><rect width="20" height="10" opacity=".5"/></g>
+        <rect id="both" width="20" height="10" fill="#f00" opacity=".5"/>
+        <g id="agreeing" stroke="none"><use href="#board"/><use href="#board" y="20"/></g>
+        <g id="disagreeing"><use href="#plank"/><use href="#plank" y="20" stroke="none"/></g>
+        <g id="elsewhere"><use href="#tile"/></g>
+        </svg>)svg";
+    const SvgFile file(assets.folder.path() / "t.svg", "t.svg");
+    const std::pair<std::string, std::string> folded[] = {
+        {"fill_only", R"(fill-opacity="0.5")"},  {"outline_only", R"(stroke-opacity="0.5")"},
+        {"inherited", R"(fill-opacity="0.25")"}, {"agreeing", R"(fill-opacity="0.5")"},
+        {"elsewhere", R"(fill-opacity="0.5")"},
+    };
+    for (const auto& [id, opacity] : folded) {
+        EXPECT_THAT(file.elements(id, {}), HasSubstr(opacity)) << id;
+        EXPECT_THAT(file.elements(id, {}), Not(HasSubstr(" opacity="))) << id;
+    }
+    // Where the outline crosses the fill, a layer shows no fill through the outline; nor can it be told here
+    // what a shape that two uses show differently paints.
+    for (const std::string id : {"both", "disagreeing"})
+        EXPECT_THAT(file.elements(id, {}), HasSubstr(R"( opacity=".5")")) << id;
+
+    // It looks as it did with the layer.
+    CairoGraphics graphics;
+    const auto pixelsOf = [&](const std::string& elements) {
+        Image image(40, 30);
+        graphics.svg(elements)->paint(image, Matrix{1, 0, 0, 1, 10, 10});
+        return image;
+    };
+    const std::string layered = R"(<g fill="none" stroke="#00f" stroke-width="4">)";
+    EXPECT_TRUE(
+        pixelsOf(file.elements("fill_only", {})) ==
+        pixelsOf(layered + R"(<rect width="20" height="10" fill="#f00" stroke="none" opacity=".5"/></g>)"));
+    EXPECT_TRUE(pixelsOf(file.elements("outline_only", {})) ==
+                pixelsOf(layered + R"(<rect width="20" height="10" opacity=".5"/></g>)"));
 }
 
 constexpr Argb green = 0xff00ff00;

@@ -3,6 +3,7 @@
 #include "runtime/assets/Script.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
 #include <pugixml.hpp>
 #include <set>
@@ -36,6 +37,76 @@ std::string referenceIn(pugi::xml_attribute attribute)
     return value.substr(start + opening.size(), value.find(')', start) - start - opening.size());
 }
 
+/// The `use` elements that show each element that is shown by one, by its id.
+using Uses = std::map<std::string, std::vector<Node>, std::less<>>;
+
+/// The value of a property that the element inherits, as set on it or on the nearest element above; `initial`
+/// when none sets it. Where it comes from wherever a `use` shows the element, it is known only if it is the
+/// same everywhere that the element is shown.
+std::optional<std::string> inherited(Node element, const char* property, std::string_view initial,
+                                     const Uses& uses, int depth = 0)
+{
+    constexpr int deepestUse = 8;
+    for (Node at = element; at.type() == pugi::node_element; at = at.parent()) {
+        if (std::string_view(at.attribute("style").value()).find(property) != std::string_view::npos)
+            return std::nullopt;
+        if (const auto value = at.attribute(property))
+            return value.value();
+        const auto shownBy = uses.find(at.attribute("id").value());
+        if (shownBy == uses.end())
+            continue;
+        if (depth == deepestUse)
+            return std::nullopt;
+        std::vector<std::optional<std::string>> values;
+        for (Node use : shownBy->second)
+            values.push_back(inherited(use, property, initial, uses, depth + 1));
+        // A drawing, directly under the root, is also shown as it lies.
+        if (at.parent().parent().type() == pugi::node_document)
+            values.push_back(inherited(at.parent(), property, initial, uses, depth + 1));
+        if (!values.front() || std::ranges::count(values, values.front()) != std::ssize(values))
+            return std::nullopt;
+        return values.front();
+    }
+    return std::string(initial);
+}
+
+std::optional<double> numberIn(std::string_view text)
+{
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+/// An element with an opacity is painted into a layer of its own, as large as all that is being painted, and
+/// that layer is then laid down: in art with many translucent shapes, that was most of the time it took to
+/// paint. A shape that paints only its fill, or only its outline, looks the same with the opacity folded into
+/// that paint's own, which needs no layer.
+void foldOpacity(Node shape, const Uses& shown)
+{
+    static const std::set<std::string_view> shapes{"path", "rect",     "circle", "ellipse",
+                                                   "line", "polyline", "polygon"};
+    const auto opacity = numberIn(shape.attribute("opacity").value());
+    if (!opacity || !shapes.contains(shape.name()) || shape.first_child() || shape.attribute("filter") ||
+        shape.attribute("mask") || shape.attribute("clip-path") || shape.attribute("style"))
+        return;
+    const auto fill = inherited(shape, "fill", "black", shown);
+    const auto stroke = inherited(shape, "stroke", "none", shown);
+    if (!fill || !stroke)
+        return;
+    const bool fills = *fill != "none" && std::string_view(shape.name()) != "line";
+    const bool strokes = *stroke != "none";
+    if (fills == strokes)
+        return;
+    const char* property = fills ? "fill-opacity" : "stroke-opacity";
+    const auto own = inherited(shape, property, "1", shown);
+    const auto ownOpacity = own ? numberIn(*own) : std::nullopt;
+    if (!ownOpacity)
+        return;
+    shape.remove_attribute("opacity");
+    shape.remove_attribute(property);
+    shape.append_attribute(property).set_value(fmt::format("{:.4g}", *ownOpacity * *opacity).c_str());
+}
+
 class Document {
 public:
     Document(const std::filesystem::path& file, std::string displayName)
@@ -48,6 +119,13 @@ public:
             if (!id.empty() && !byId_.emplace(id, node).second)
                 throw AssetError(lineOf(node), fmt::format("the id \"{}\" is used twice", id));
         });
+        Uses shown;
+        forEachElement(root(), [&](Node node) {
+            for (const auto attribute : node.attributes())
+                if (std::string_view(attribute.name()).ends_with("href"))
+                    shown[referenceIn(attribute)].push_back(node);
+        });
+        forEachElement(root(), [&](Node node) { foldOpacity(node, shown); });
     }
 
     Node root() const { return xml_.document_element(); }
