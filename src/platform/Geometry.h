@@ -57,6 +57,12 @@ struct PixelRect {
     PixelRect moved(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
     PixelRect united(const PixelRect& other) const;
     PixelRect intersected(const PixelRect& other) const;
+    /// The `index`th of `count` bands of rows that it is cut into, as even as whole rows allow.
+    PixelRect band(int index, int count) const
+    {
+        const int top = y + height * index / count;
+        return {x, top, width, y + height * (index + 1) / count - top};
+    }
 
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };

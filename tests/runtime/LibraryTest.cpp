@@ -83,6 +83,8 @@ TEST(Library, ATranslucentShapeThatPaintsOnlyItsFillOrOnlyItsOutlineIsPaintedWit
         <rect id="outline_only" width="20" height="10" opacity=".5"/>
         <g id="inherited" fill="#f00" fill-opacity=".5" stroke="none"><rect width="20" height="10" opacity=".5"/></g>
         <rect id="both" width="20" height="10" fill="#f00" opacity=".5"/>
+        <path id="lines" d="M0 0H20M0 5l20 1" fill="#f00" opacity=".5"/>
+        <path id="curve" d="M0 0Q10 10 20 0" fill="#f00" opacity=".5"/>
         <g id="agreeing" stroke="none"><use href="#board"/><use href="#board" y="20"/></g>
         <g id="disagreeing"><use href="#plank"/><use href="#plank" y="20" stroke="none"/></g>
         <g id="elsewhere"><use href="#tile"/></g>
@@ -91,15 +93,15 @@ TEST(Library, ATranslucentShapeThatPaintsOnlyItsFillOrOnlyItsOutlineIsPaintedWit
     const std::pair<std::string, std::string> folded[] = {
         {"fill_only", R"(fill-opacity="0.5")"},  {"outline_only", R"(stroke-opacity="0.5")"},
         {"inherited", R"(fill-opacity="0.25")"}, {"agreeing", R"(fill-opacity="0.5")"},
-        {"elsewhere", R"(fill-opacity="0.5")"},
+        {"elsewhere", R"(fill-opacity="0.5")"},  {"lines", R"(stroke-opacity="0.5")"},
     };
     for (const auto& [id, opacity] : folded) {
         EXPECT_THAT(file.elements(id, {}), HasSubstr(opacity)) << id;
         EXPECT_THAT(file.elements(id, {}), Not(HasSubstr(" opacity="))) << id;
     }
     // Where the outline crosses the fill, a layer shows no fill through the outline; nor can it be told here
-    // what a shape that two uses show differently paints.
-    for (const std::string id : {"both", "disagreeing"})
+    // what a shape that two uses show differently paints. A curve, unlike a straight line, has a fill.
+    for (const std::string id : {"both", "disagreeing", "curve"})
         EXPECT_THAT(file.elements(id, {}), HasSubstr(R"( opacity=".5")")) << id;
 
     // It looks as it did with the layer.

@@ -3,7 +3,9 @@
 #include "runtime/assets/Script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstring>
 #include <fmt/format.h>
 #include <pugixml.hpp>
 #include <set>
@@ -77,6 +79,44 @@ std::optional<double> numberIn(std::string_view text)
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
+/// Whether a path is only straight strokes, each subpath one line, which its fill leaves as they are.
+bool fillsNothing(std::string_view path)
+{
+    char command = 0;
+    int numbers = 0;
+    int points = 0;
+    for (std::size_t at = 0; at < path.size();) {
+        const char c = path[at];
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            if (!std::strchr("MmLlHhVvZz", c))
+                return false;
+            if (c == 'M' || c == 'm')
+                points = -1;
+            command = c;
+            numbers = 0;
+            ++at;
+            continue;
+        }
+        if (c == ' ' || c == ',' || c == '\n' || c == '\t') {
+            ++at;
+            continue;
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(path.data() + at, path.data() + path.size(), number);
+        if (error != std::errc{} || !command || command == 'Z' || command == 'z')
+            return false;
+        at = std::size_t(end - path.data());
+        // A point takes two numbers, but for a horizontal or vertical line; a move's further points are
+        // lines.
+        if (++numbers < (std::strchr("HhVv", command) ? 1 : 2))
+            continue;
+        numbers = 0;
+        if (++points > 1)
+            return false;
+    }
+    return true;
+}
+
 /// An element with an opacity is painted into a layer of its own, as large as all that is being painted, and
 /// that layer is then laid down: in art with many translucent shapes, that was most of the time it took to
 /// paint. A shape that paints only its fill, or only its outline, looks the same with the opacity folded into
@@ -89,12 +129,15 @@ void foldOpacity(Node shape, const Uses& shown)
     if (!opacity || !shapes.contains(shape.name()) || shape.first_child() || shape.attribute("filter") ||
         shape.attribute("mask") || shape.attribute("clip-path") || shape.attribute("style"))
         return;
-    const auto fill = inherited(shape, "fill", "black", shown);
-    const auto stroke = inherited(shape, "stroke", "none", shown);
-    if (!fill || !stroke)
-        return;
-    const bool fills = *fill != "none" && std::string_view(shape.name()) != "line";
-    const bool strokes = *stroke != "none";
+    // Where it is unknown whether a paint is none, the shape may paint both.
+    const auto paints = [&](const char* paint, std::string_view initial) {
+        const auto value = inherited(shape, paint, initial, shown);
+        return !value || *value != "none";
+    };
+    const std::string_view name = shape.name();
+    const bool fills = name != "line" && !(name == "path" && fillsNothing(shape.attribute("d").value())) &&
+                       paints("fill", "black");
+    const bool strokes = paints("stroke", "none");
     if (fills == strokes)
         return;
     const char* property = fills ? "fill-opacity" : "stroke-opacity";

@@ -189,7 +189,7 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     if (!zoomed || standIns == StandIns::refused)
         return visitView(art, view, area, use, zoomed, visitor);
     // A zoom that comes back to a size, as one that pulses does, has that size's own rasters from then on.
-    const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
+    const PixelRect whole = wholeOf(*art, view);
     const Key step{view, whole.x, whole.y};
     if (passed_.contains(step))
         return visitView(art, view, area, use, false, visitor);
@@ -255,9 +255,14 @@ std::optional<RasterCache::View> RasterCache::standInFor(const View& view) const
     return best;
 }
 
+PixelRect RasterCache::wholeOf(const Art& art, const View& view)
+{
+    return PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art.bounds()));
+}
+
 bool RasterCache::isLarge(const Art& art, const View& view) const
 {
-    const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art.bounds()));
+    const PixelRect whole = wholeOf(art, view);
     return double(whole.area()) > double(screenArea_) * largeShare;
 }
 
@@ -268,7 +273,7 @@ bool RasterCache::visitView(const ArtPtr& art, const View& view, const PixelRect
         if (raster)
             visitor(*raster, nullptr);
     };
-    const PixelRect whole = PixelRect::around(Matrix{view.a, view.b, view.c, view.d}.apply(art->bounds()));
+    const PixelRect whole = wholeOf(*art, view);
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
         // A raster of each step of a zoom would push out the rasters that are used again, so it is kept for
         // this frame only, unless the zoom comes back to it, as one that pulses does.
@@ -418,12 +423,11 @@ void RasterCache::paintBand(const Art& art, const View& view, Raster& raster, in
         return;
     }
     // Cairo's edges differ a little where a band ends, so a raster has the same bands wherever it is painted.
-    const int top = place.height * band / bands;
-    const int bottom = place.height * (band + 1) / bands;
-    Image part(place.width, bottom - top);
-    art.paint(part, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y - top)});
-    for (int y = top; y < bottom; ++y)
-        std::ranges::copy(part.row(y - top), raster.pixels.row(y).begin());
+    const PixelRect rows = raster.pixels.rect().band(band, bands);
+    Image part(rows.width, rows.height);
+    art.paint(part, {view.a, view.b, view.c, view.d, double(-place.x), double(-place.y - rows.y)});
+    for (int y = rows.y; y < rows.bottom(); ++y)
+        std::ranges::copy(part.row(y - rows.y), raster.pixels.row(y).begin());
 }
 
 void RasterCache::finish(Raster& raster, const PixelRect& whole)

@@ -113,6 +113,8 @@ private:
                    const Visitor& visitor);
     /// The view of the art, kept in rasters, that draws the one asked for best, if one is near enough.
     std::optional<View> standInFor(const View& view) const;
+    /// The pixels that all of the art covers in the view, relative to its origin.
+    static PixelRect wholeOf(const Art& art, const View& view);
     bool isLarge(const Art& art, const View& view) const;
     /// Null when `prepare` asks for a raster that there is no room for, or when one that is looked for is not
     /// kept.

@@ -274,6 +274,16 @@ private:
         return hidden == wanted.area();
     }
 
+    /// Runs the jobs on the workers where there are some and more than one job, and else one after another.
+    void inTurn(int jobs, const std::function<void(int)>& job)
+    {
+        if (workers_ && jobs > 1)
+            workers_->run(std::size_t(jobs), [&](std::size_t index) { job(int(index)); });
+        else
+            for (int index = 0; index < jobs; ++index)
+                job(index);
+    }
+
     /// Does what is done to the area's pixels band by band on all threads, when there are enough of them to
     /// be worth it.
     template <class Band>
@@ -285,11 +295,7 @@ private:
                               : 1;
         if (bands <= 1)
             return band(inside);
-        workers_->run(std::size_t(bands), [&](std::size_t index) {
-            const int top = inside.y + inside.height * int(index) / bands;
-            const int bottom = inside.y + inside.height * int(index + 1) / bands;
-            band(PixelRect{inside.x, top, inside.width, bottom - top});
-        });
+        inTurn(bands, [&](int index) { band(inside.band(index, bands)); });
     }
 
     void blend(Image& target, const PixelRect& area, const Image& source, int x, int y, double alpha,
@@ -396,17 +402,10 @@ private:
         const int bands = area.area() >= smallestStandInToShare
                               ? std::clamp(area.height / fewestRowsInStandInBand, 1, mostBands)
                               : 1;
-        const auto blendBand = [&](std::size_t band) {
-            const int top = area.y + area.height * int(band) / bands;
-            const int bottom = area.y + area.height * int(band + 1) / bands;
-            graphics_.blendMapped(sheet.pixels, {area.x, top, area.width, bottom - top}, raster.pixels,
-                                  toSheet, alpha, mode, upright(toView));
-        };
-        if (workers_ && bands > 1)
-            workers_->run(std::size_t(bands), blendBand);
-        else
-            for (int band = 0; band < bands; ++band)
-                blendBand(std::size_t(band));
+        inTurn(bands, [&](int band) {
+            graphics_.blendMapped(sheet.pixels, area.band(band, bands), raster.pixels, toSheet, alpha, mode,
+                                  upright(toView));
+        });
         // The pixels on the edge of what it covers may have been left out, or drawn over by its neighbour.
         const PixelRect margin{part.x - 1, part.y - 1, part.width + 2, part.height + 2};
         approximated_.add(margin.intersected(wanted).moved(originX, originY));
@@ -432,19 +431,12 @@ private:
         if (art.paintsOnAnyThread() && area.area() >= smallestToBand) {
             const int bands = std::min(mostBands, area.height / fewestRowsInBand);
             if (bands > 1) {
-                const auto paintBand = [&](std::size_t band) {
-                    const int top = area.y + area.height * int(band) / bands;
-                    const int bottom = area.y + area.height * int(band + 1) / bands;
-                    const PixelRect part{area.x, top, area.width, bottom - top};
+                inTurn(bands, [&](int band) {
+                    const PixelRect part = area.band(band, bands);
                     Image pixels(part.width, part.height);
                     art.paint(pixels, Matrix::translation({double(-part.x), double(-part.y)}) * matrix);
                     put(sheet, part, {pixels, part.x, part.y}, alpha, mode);
-                };
-                if (workers_)
-                    workers_->run(std::size_t(bands), paintBand);
-                else
-                    for (int band = 0; band < bands; ++band)
-                        paintBand(std::size_t(band));
+                });
                 return;
             }
         }
