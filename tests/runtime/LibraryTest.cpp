@@ -125,7 +125,9 @@ constexpr Argb blue = 0xff0000ff;
 /// Two stages' folders beside what stays. Stage one puts its own drawing beside a shared clip, and has a
 /// picture of the drawing; stage two shows stage one's clip.
 struct StageAssets : AssetFolder {
-    StageAssets() : AssetFolder("clip shared\n  put t.square --paint=#0f0\n")
+    StageAssets()
+        : AssetFolder("clip shared\n  put t.square --paint=#0f0\npuppet doll\n  joint hand at 0,0\n"
+                      "  part hold on hand\n")
     {
         const auto write = [this](const std::string& stage, const std::string& file,
                                   const std::string& text) {
@@ -134,7 +136,8 @@ struct StageAssets : AssetFolder {
         };
         write("01_ONE", "one.clip",
               "clip STAGE_ONE\n  put shared at 20,20\n  put one.dot at 60,20\n"
-              "picture ONE_PHOTO 40,40\n  put one.dot at 20,20\n");
+              "picture ONE_PHOTO 40,40\n  put one.dot at 20,20\n"
+              "clip ONE_PROP\n  put doll hold=one.dot at 100,20\n");
         write("01_ONE", "one.svg",
               R"(<svg xmlns="http://www.w3.org/2000/svg"><circle id="dot" r="10" fill="#00f"/></svg>)");
         write("02_TWO", "two.clip", "clip STAGE_TWO\n  put STAGE_ONE at 0,100\n");
@@ -194,6 +197,24 @@ TEST(StageUnloading, AStagesArtGoesWithItsLastClipAndComesBackTheSameWhenAskedFo
     clip = scene.show("STAGE_ONE");
     EXPECT_TRUE(scene.drawsStageOne());
     EXPECT_NE(scene.library().timeline("one.dot"), nullptr);
+}
+
+TEST(StageUnloading, APropThatAStagePutsInTheHandOfAPuppetThatStaysGoesWithTheStage)
+{
+    StageScene scene;
+    auto clip = scene.show("ONE_PROP");
+    scene.runtime.draw();
+    ASSERT_EQ(scene.runtime.screen().colorAt(100, 20), blue);
+    const std::weak_ptr<const Art> prop = scene.library().timeline("one.dot")->art->art;
+    scene.runtime.draw();
+    EXPECT_EQ(scene.library().timeline("one.dot")->art->art, prop.lock()) << "held while it is shown";
+
+    scene.library().unloadStage("ONE_PROP");
+    scene.drop(*std::exchange(clip, nullptr));
+    EXPECT_TRUE(prop.expired()) << "the puppet, which stays, kept the stage's drawing";
+    clip = scene.show("ONE_PROP");
+    scene.runtime.draw();
+    EXPECT_EQ(scene.runtime.screen().colorAt(100, 20), blue);
 }
 
 TEST(StageUnloading, APictureAndAnotherStageKeepWhatTheyUseOfAnUnloadedStage)

@@ -84,12 +84,25 @@ void Rig::setColor(const std::string& color, const std::string& value, const Wor
     palette[color] = value;
 }
 
-const ArtPtr& Rig::art(std::size_t slot, const std::string& value) const
+ArtPtr Rig::art(std::size_t slot, const std::string& value) const
 {
     const auto [entry, isNew] = art_.try_emplace({slot, value});
-    if (const auto drawing = isNew ? drawingFor(slot, value) : std::nullopt)
-        entry->second = store->drawing(*drawing, palette);
-    return entry->second;
+    SlotArt& cached = entry->second;
+    if (isNew)
+        cached.drawing = drawingFor(slot, value);
+    if (!cached.drawing)
+        return nullptr;
+    if (cached.kept)
+        return cached.kept;
+    if (ArtPtr shown = cached.shown.lock())
+        return shown;
+    ArtPtr art = store->drawing(*cached.drawing, palette);
+    if (const std::string stage = store->stageOf(*cached.drawing);
+        stage.empty() || stage == store->stageOf(name))
+        cached.kept = art;
+    else
+        cached.shown = art;
+    return art;
 }
 
 std::optional<std::string> Rig::drawingFor(std::size_t slot, const std::string& value) const
