@@ -209,8 +209,9 @@ TEST(StageUnloading, APropThatAStagePutsInTheHandOfAPuppetThatStaysGoesWithTheSt
     scene.runtime.draw();
     EXPECT_EQ(scene.library().timeline("one.dot")->art->art, prop.lock()) << "held while it is shown";
 
-    scene.library().unloadStage("ONE_PROP");
     scene.drop(*std::exchange(clip, nullptr));
+    EXPECT_FALSE(prop.expired()) << "kept for as long as its stage, to be shown again at no cost";
+    scene.library().unloadStage("ONE_PROP");
     EXPECT_TRUE(prop.expired()) << "the puppet, which stays, kept the stage's drawing";
     clip = scene.show("ONE_PROP");
     scene.runtime.draw();

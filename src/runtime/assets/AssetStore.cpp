@@ -175,7 +175,13 @@ void AssetStore::unload(const std::string& stage)
     for (auto& [stem, entry] : svgFiles_)
         if (stageFolder(entry.displayName) == stage)
             entry.file.reset();
+    heldForStage_.erase(stage);
     std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
+}
+
+void AssetStore::holdUntilUnloaded(const std::string& stage, ArtPtr art)
+{
+    heldForStage_[stage].push_back(std::move(art));
 }
 
 void AssetStore::unloadAllBut(const std::string& kept)

@@ -30,6 +30,9 @@ public:
     /// Forgets what was compiled for that stage folder, so that it lasts only as long as it is in use. A
     /// symbol that is asked for again is kept again, and compiled anew if it had gone.
     void unload(const std::string& stage);
+    /// Keeps the art of that stage folder until the folder is unloaded, for those that show it now and again
+    /// but do not go with the stage, as a puppet that stays.
+    void holdUntilUnloaded(const std::string& stage, ArtPtr art);
     /// Unloads every stage folder but `kept` (none when it is empty).
     void unloadAllBut(const std::string& kept);
     ArtPtr drawing(const std::string& name, const Palette& palette);
@@ -75,6 +78,7 @@ private:
     std::map<std::string, Timeline> scripts_;
     /// By their elements, so that puppets share the parts that they colour alike while they are in use.
     std::unordered_map<std::string, std::weak_ptr<const Art>> drawings_;
+    std::map<std::string, std::vector<ArtPtr>> heldForStage_;
     std::map<Tube, ArtPtr> tubes_;
     std::map<Tube, ArtPtr> olderTubes_;
     std::set<std::string> beingCompiled_;

@@ -94,14 +94,16 @@ ArtPtr Rig::art(std::size_t slot, const std::string& value) const
         return nullptr;
     if (cached.kept)
         return cached.kept;
-    if (ArtPtr shown = cached.shown.lock())
-        return shown;
+    if (ArtPtr held = cached.held.lock())
+        return held;
     ArtPtr art = store->drawing(*cached.drawing, palette);
     if (const std::string stage = store->stageOf(*cached.drawing);
-        stage.empty() || stage == store->stageOf(name))
+        stage.empty() || stage == store->stageOf(name)) {
         cached.kept = art;
-    else
-        cached.shown = art;
+    } else {
+        cached.held = art;
+        store->holdUntilUnloaded(stage, art);
+    }
     return art;
 }
 

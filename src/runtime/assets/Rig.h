@@ -121,8 +121,8 @@ struct Rig {
     /// "none" as a value hides a limb.
     void setColor(const std::string& name, const std::string& value, const Words& words);
     /// What a slot shows for a value; null for "none". A drawing of a stage that the rig is not of, as a
-    /// prop that a stage puts in the hero's hand, is kept only while a puppet shows it, so that it goes when
-    /// its stage is unloaded.
+    /// prop that a stage puts in the hero's hand, is held by the store until that stage is unloaded, and
+    /// after that only while a puppet shows it.
     ArtPtr art(std::size_t layer, const std::string& value) const;
 
 private:
@@ -132,7 +132,7 @@ private:
         /// None when the value has no drawing.
         std::optional<std::string> drawing;
         ArtPtr kept;
-        std::weak_ptr<const Art> shown;
+        std::weak_ptr<const Art> held;
     };
     /// Not copied, since a copy is made in order to be dressed differently.
     struct ArtCache : std::map<std::pair<std::size_t, std::string>, SlotArt> {
