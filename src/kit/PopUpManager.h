@@ -9,7 +9,8 @@
 namespace sorabi {
 
 /// One owner's popups, one of each class. It opens one on top of the others, and steps the frontmost open one
-/// together with those that are closing or closed.
+/// together with those that are closing or closed. A popup that another opens over goes behind it
+/// (`call_toHaimen`) at once, and comes to the front again (`toSaizenmen`) once that one has gone from sight.
 class PopUpManager {
 public:
     /// The popups will live in `container`, which outlives the manager.
@@ -74,6 +75,7 @@ private:
         unsigned group;
         std::shared_ptr<PopUp> popup;
         Subscription opening;
+        Subscription gone;
     };
 
     void add(std::type_index type, unsigned group, std::shared_ptr<PopUp> popup);
@@ -84,6 +86,7 @@ private:
     /// The opening or opened popup that lies highest in the container, from that child index up.
     const Entry* getSaizenmenPopup(std::size_t lowestIndex = 0) const;
     void event_call_opening(PopUp& popup);
+    void event_call_gone();
 
     DisplayObject& container_;
     std::vector<Entry> entries_;
