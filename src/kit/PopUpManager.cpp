@@ -41,6 +41,18 @@ void PopUpManager::_remove()
     saizenmenPop_ = {};
 }
 
+void PopUpManager::call_toHaimen() const
+{
+    if (const Entry* front = getSaizenmenPopup())
+        front->popup->call_toHaimen();
+}
+
+void PopUpManager::toSaizenmen() const
+{
+    if (const Entry* front = getSaizenmenPopup())
+        front->popup->toSaizenmen();
+}
+
 bool PopUpManager::isActive_Group(unsigned group) const
 {
     return std::ranges::any_of(
@@ -92,6 +104,8 @@ PopUp* PopUpManager::open(std::type_index type)
     for (const Entry& entry : entries_)
         if (&entry != opened && entry.popup->_isActive())
             entry.popup->call_toHaimen();
+    if (holder_)
+        holder_->call_toHaimen();
     PopUp& popup = *opened->popup;
     container_.addChild(opened->popup);
     popup._open();
@@ -134,6 +148,8 @@ void PopUpManager::event_call_gone()
     if (const Entry* front = getSaizenmenPopup()) {
         saizenmenPop_ = *front->popup;
         front->popup->toSaizenmen();
+    } else if (holder_) {
+        holder_->toSaizenmen();
     }
 }
 

@@ -113,7 +113,8 @@ TEST_F(PopUps, OneBehindTheFrontmostWaitsUnlessItIsClosing)
 TEST_F(PopUps, OneThatAnotherOpensOverGoesBehindUntilThatOneHasGone)
 {
     Turns turns;
-    PopUpManager inner(runtime.root());
+    TurningPop<0> holder(*this, turns);
+    PopUpManager inner(runtime.root(), &holder);
     auto& back = inner.regist<TurningPop<1>>(*this, turns);
     auto& front = inner.regist<TurningPop<2>>(*this, turns);
     auto& third = inner.regist<TurningPop<3>>(*this, turns);
@@ -125,10 +126,10 @@ TEST_F(PopUps, OneThatAnotherOpensOverGoesBehindUntilThatOneHasGone)
     };
 
     inner.openPopUp<TurningPop<1>>();
-    EXPECT_EQ(said(), "1+");
+    EXPECT_EQ(said(), "0-1+");
     stepAll(12);
     inner.openPopUp<TurningPop<2>>();
-    EXPECT_EQ(said(), "1-2+") << "the closed third is not told";
+    EXPECT_EQ(said(), "1-0-2+") << "the closed third is not told";
     stepAll(12);
 
     front._close();
@@ -142,9 +143,15 @@ TEST_F(PopUps, OneThatAnotherOpensOverGoesBehindUntilThatOneHasGone)
 
     back._close();
     inner.openPopUp<TurningPop<3>>();
-    EXPECT_EQ(said(), "3+") << "one that is closing stays in sight";
+    EXPECT_EQ(said(), "0-3+") << "one that is closing stays in sight";
     third.frameEnd();
-    EXPECT_EQ(said(), "");
+    EXPECT_EQ(said(), "0+");
+
+    inner.openPopUp<TurningPop<2>>();
+    said();
+    inner.call_toHaimen();
+    inner.toSaizenmen();
+    EXPECT_EQ(said(), "2-2+") << "the holder's own turns reach its frontmost open popup";
 }
 
 TEST_F(PopUps, AReservationWaitsOnlyForItsOwnGroup)
