@@ -8,6 +8,13 @@ class Main;
 
 /// A popup of the game's screens, which reaches the managers through `main`.
 class GamePopUp : public PopUp {
+public:
+    /// While another popup is in front, its panel `_in` is out of sight, and only its shade stays, so that
+    /// the two panels never show through each other. A popup without a panel, as the result, stays as it is.
+    /// A timeline's label "POP_GONE" marks the frame of its closing from which nothing of it is seen.
+    void call_toHaimen() override;
+    void toSaizenmen() override;
+
 protected:
     static constexpr double usualPressScale = 0.9;
 

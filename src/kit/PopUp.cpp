@@ -25,6 +25,7 @@ void PopUp::_open()
 {
     stat = STAT_OPENING;
     fadeCnt_ = 0;
+    goneReported_ = false;
     setPosition(style_.stdPos);
     setAlpha(fadesOn(FADE_TYPE_OPEN) ? 0 : 1);
     show();
@@ -66,6 +67,7 @@ void PopUp::frameEnd()
     hide();
     setX(endedX);
     stat = STAT_CLOSED;
+    reportGone();
     reportClosed();
 }
 
@@ -92,7 +94,14 @@ void PopUp::call_closed()
     hide();
     if (chudanSe)
         sounds_.rePlaySEAll();
+    reportGone();
     reportClosed();
+}
+
+void PopUp::reportGone()
+{
+    if (!std::exchange(goneReported_, true))
+        EVENT_GONE();
 }
 
 std::optional<double> PopUp::stepFade(double seconds)

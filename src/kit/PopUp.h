@@ -61,10 +61,15 @@ public:
     Signal<> EVENT_OPENING;
     Signal<> EVENT_OPENED;
     Signal<> EVENT_CLOSING;
+    /// Once after each opening, as soon as nothing of it can be seen any more: when it has closed, or
+    /// earlier if its closing motion has already taken it off the screen.
+    Signal<> EVENT_GONE;
 
 protected:
     void call_opened();
     void call_closed();
+    /// For a popup whose motion has left the screen before its closing is counted out.
+    void reportGone();
     /// The pending button code, which it clears.
     int takeBtnFlg() { return std::exchange(btnFlg, 0); }
 
@@ -83,6 +88,7 @@ private:
     SoundMaster& sounds_;
     PopUpStyle style_;
     int fadeCnt_ = 0;
+    bool goneReported_ = true;
 };
 
 } // namespace sorabi

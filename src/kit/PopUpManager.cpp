@@ -34,9 +34,23 @@ void PopUpManager::play_loop()
 
 void PopUpManager::_remove()
 {
-    for (Entry& entry : entries_)
+    for (Entry& entry : entries_) {
         entry.opening.cancel();
+        entry.gone.cancel();
+    }
     saizenmenPop_ = {};
+}
+
+void PopUpManager::call_toHaimen() const
+{
+    if (const Entry* front = getSaizenmenPopup())
+        front->popup->call_toHaimen();
+}
+
+void PopUpManager::toSaizenmen() const
+{
+    if (const Entry* front = getSaizenmenPopup())
+        front->popup->toSaizenmen();
 }
 
 bool PopUpManager::isActive_Group(unsigned group) const
@@ -64,7 +78,8 @@ void PopUpManager::add(std::type_index type, unsigned group, std::shared_ptr<Pop
     openYoyakuQueue_.try_emplace(group);
     Subscription opening =
         popup->EVENT_OPENING.connect([this, &opened = *popup] { event_call_opening(opened); });
-    entries_.push_back({type, group, std::move(popup), std::move(opening)});
+    Subscription gone = popup->EVENT_GONE.connect([this] { event_call_gone(); });
+    entries_.push_back({type, group, std::move(popup), std::move(opening), std::move(gone)});
 }
 
 const PopUpManager::Entry* PopUpManager::entryOf(std::type_index type) const
@@ -81,17 +96,22 @@ PopUp* PopUpManager::popupOf(std::type_index type) const
 
 PopUp* PopUpManager::open(std::type_index type)
 {
-    for (const Entry& entry : entries_) {
-        if (entry.type != type) {
+    const Entry* opened = entryOf(type);
+    if (!opened)
+        return nullptr;
+    // What it opens over goes behind before either is drawn again, so that the two never show through each
+    // other. One that is closing finishes its closing in sight.
+    for (const Entry& entry : entries_)
+        if (&entry != opened && entry.popup->_isActive())
             entry.popup->call_toHaimen();
-            continue;
-        }
-        container_.addChild(entry.popup);
-        entry.popup->_open();
-        entry.popup->toSaizenmen();
-        saizenmenPop_ = *entry.popup;
-    }
-    return popupOf(type);
+    if (holder_)
+        holder_->call_toHaimen();
+    PopUp& popup = *opened->popup;
+    container_.addChild(opened->popup);
+    popup._open();
+    popup.toSaizenmen();
+    saizenmenPop_ = popup;
+    return &popup;
 }
 
 void PopUpManager::reserve(std::type_index type)
@@ -119,9 +139,18 @@ void PopUpManager::event_call_opening(PopUp& popup)
     const Entry* front = getSaizenmenPopup();
     if (!front || front->popup.get() != &popup)
         return;
-    PopUp* previous = std::exchange(saizenmenPop_, popup).get();
-    if (previous && previous != &popup && previous->_isActive())
-        previous->call_toHaimen();
+    saizenmenPop_ = popup;
+}
+
+/// The one that is now in front comes back into sight, in the frame in which the one before it has gone.
+void PopUpManager::event_call_gone()
+{
+    if (const Entry* front = getSaizenmenPopup()) {
+        saizenmenPop_ = *front->popup;
+        front->popup->toSaizenmen();
+    } else if (holder_) {
+        holder_->toSaizenmen();
+    }
 }
 
 } // namespace sorabi

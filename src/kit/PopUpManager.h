@@ -9,11 +9,16 @@
 namespace sorabi {
 
 /// One owner's popups, one of each class. It opens one on top of the others, and steps the frontmost open one
-/// together with those that are closing or closed.
+/// together with those that are closing or closed. A popup that another opens over goes behind it
+/// (`call_toHaimen`) at once, and comes to the front again (`toSaizenmen`) once that one has gone from sight.
 class PopUpManager {
 public:
-    /// The popups will live in `container`, which outlives the manager.
-    explicit PopUpManager(DisplayObject& container) : container_(container) {}
+    /// The popups will live in `container`, which outlives the manager. When the container lies inside a
+    /// popup, that `holder` goes behind each of them as well, and comes to the front once none is open.
+    explicit PopUpManager(DisplayObject& container, PopUp* holder = nullptr)
+        : container_(container), holder_(holder)
+    {
+    }
     PopUpManager(const PopUpManager&) = delete;
     PopUpManager& operator=(const PopUpManager&) = delete;
 
@@ -56,6 +61,11 @@ public:
         const PopUp* popup = popupOf(typeid(Pop));
         return popup && popup->stat == PopUp::Stat::STAT_CLOSED;
     }
+    /// For the holder's own turns: its frontmost open popup goes behind what opens over the holder, and
+    /// comes to the front with it.
+    void call_toHaimen() const;
+    void toSaizenmen() const;
+
     /// Whether that holds for some popup of the group.
     bool isActive_Group(unsigned group) const;
     bool isClosed_Group(unsigned group) const;
@@ -74,6 +84,7 @@ private:
         unsigned group;
         std::shared_ptr<PopUp> popup;
         Subscription opening;
+        Subscription gone;
     };
 
     void add(std::type_index type, unsigned group, std::shared_ptr<PopUp> popup);
@@ -84,8 +95,10 @@ private:
     /// The opening or opened popup that lies highest in the container, from that child index up.
     const Entry* getSaizenmenPopup(std::size_t lowestIndex = 0) const;
     void event_call_opening(PopUp& popup);
+    void event_call_gone();
 
     DisplayObject& container_;
+    PopUp* holder_;
     std::vector<Entry> entries_;
     std::map<unsigned, std::deque<std::type_index>> openYoyakuQueue_;
     WeakRef<PopUp> saizenmenPop_;

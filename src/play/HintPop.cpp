@@ -56,7 +56,7 @@ void NoAdPop::play_loop()
 
 HintPop::HintPop(Main& application)
     : TimelinePop(application, "HintPop", /*openSec=*/1, /*closeSec=*/1, {"_in._closeBtn", closeButton}),
-      popupManager(child("popDummy")), kaihoPop(popupManager.regist<KaihoPop>(main))
+      popupManager(child("popDummy"), this), kaihoPop(popupManager.regist<KaihoPop>(main))
 {
     popupManager.regist<NoAdPop>(main);
     popupManager._init();

@@ -14,7 +14,7 @@ enum Button { closeButton = 1, hintButton, retryButton, stageButton, shareButton
 
 MenuPop::MenuPop(Main& application)
     : TimelinePop(application, "MenuPop", timelineSec, timelineSec, {"_in.closeBtn", closeButton}),
-      popupManager(*this), stickerPop(popupManager.regist<StickerPop>(main))
+      popupManager(*this, this), stickerPop(popupManager.regist<StickerPop>(main))
 {
     popupManager._init();
     Clip& hintBtn = addButton("_in.hintBtn", hintButton);

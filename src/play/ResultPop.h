@@ -31,6 +31,9 @@ public:
     void _loop();
     /// Brings the rectangle advertisement back after a popup on top has closed.
     void closeCallBack();
+    /// The result itself stays in sight behind what opens over it; the sticker popup on it gives way.
+    void call_toHaimen() override { popupManager.call_toHaimen(); }
+    void toSaizenmen() override { popupManager.toSaizenmen(); }
 
     bool resultStartFlg = false; ///< The entrance has started.
     // Requests for the play scene, which clears them.

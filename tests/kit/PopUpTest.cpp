@@ -1,6 +1,8 @@
 #include "KitScene.h"
 #include "kit/PopUpManager.h"
 
+#include <fmt/format.h>
+
 namespace sorabi {
 namespace {
 
@@ -12,6 +14,24 @@ struct Pop : PopUp {
         : PopUp(scene.runtime.library(), scene.app, scene.sounds, "pad", style)
     {
     }
+};
+
+/// Notes each time it goes behind another popup or comes to the front.
+struct Turns {
+    std::string said;
+};
+
+template <int id>
+struct TurningPop : Pop<id> {
+    TurningPop(KitScene& scene, Turns& turns)
+        : Pop<id>(scene, {.openSec = 0.5, .closeSec = 0.5}), turns(turns)
+    {
+    }
+    void call_toHaimen() override { turns.said += fmt::format("{}-", id); }
+    void toSaizenmen() override { turns.said += fmt::format("{}+", id); }
+    /// As its closing motion would say when it has left the screen.
+    void leaveSight() { this->reportGone(); }
+    Turns& turns;
 };
 
 struct PopUps : KitScene {
@@ -86,6 +106,52 @@ TEST_F(PopUps, OneBehindTheFrontmostWaitsUnlessItIsClosing)
     step(24);
     EXPECT_TRUE(manager.isClosed_Pop<Pop<1>>());
     EXPECT_TRUE(manager.isClosed_Group(0) && manager.isActive_Group(0));
+}
+
+// What a popup opens over goes behind it before either is drawn, and comes back only once the one in front
+// can no longer be seen, so that the two never show through each other.
+TEST_F(PopUps, OneThatAnotherOpensOverGoesBehindUntilThatOneHasGone)
+{
+    Turns turns;
+    TurningPop<0> holder(*this, turns);
+    PopUpManager inner(runtime.root(), &holder);
+    auto& back = inner.regist<TurningPop<1>>(*this, turns);
+    auto& front = inner.regist<TurningPop<2>>(*this, turns);
+    auto& third = inner.regist<TurningPop<3>>(*this, turns);
+    inner._init();
+    const auto said = [&] { return std::exchange(turns.said, {}); };
+    const auto stepAll = [&](int steps) {
+        while (steps-- > 0)
+            inner.play_loop();
+    };
+
+    inner.openPopUp<TurningPop<1>>();
+    EXPECT_EQ(said(), "0-1+");
+    stepAll(12);
+    inner.openPopUp<TurningPop<2>>();
+    EXPECT_EQ(said(), "1-0-2+") << "the closed third is not told";
+    stepAll(12);
+
+    front._close();
+    stepAll(6);
+    EXPECT_EQ(said(), "") << "it is still in sight";
+    front.leaveSight();
+    EXPECT_EQ(said(), "1+");
+    stepAll(6);
+    EXPECT_EQ(front.stat, PopUp::STAT_CLOSED);
+    EXPECT_EQ(said(), "") << "each closing is gone once";
+
+    back._close();
+    inner.openPopUp<TurningPop<3>>();
+    EXPECT_EQ(said(), "0-3+") << "one that is closing stays in sight";
+    third.frameEnd();
+    EXPECT_EQ(said(), "0+");
+
+    inner.openPopUp<TurningPop<2>>();
+    said();
+    inner.call_toHaimen();
+    inner.toSaizenmen();
+    EXPECT_EQ(said(), "2-2+") << "the holder's own turns reach its frontmost open popup";
 }
 
 TEST_F(PopUps, AReservationWaitsOnlyForItsOwnGroup)
