@@ -18,10 +18,12 @@ constexpr int jpegQuality = 80;
 /// it makes are replayed on any thread.
 std::mutex readingSvg;
 
-/// SVG, recorded as drawing operations when it is first painted. Replaying those is faster than asking
-/// librsvg again, and it keeps translucent groups right when the art is turned or mirrored, which librsvg
-/// does not. A replay writes to the recording's own scratch memory, so each thread that paints the art at
-/// the same time replays a recording of its own.
+/// SVG, recorded as drawing operations when it is read. Replaying those is faster than asking librsvg again,
+/// and it keeps translucent groups right when the art is turned or mirrored, which librsvg does not. A replay
+/// writes to the recording's own scratch memory, so each thread that paints the art at the same time replays
+/// a recording of its own. The first is made with the art, which a stage compiles as it loads: reading takes
+/// the lock that all drawings share, and the first frame that shows a new place would otherwise read its
+/// drawings one after another, while the threads that paint them wait.
 class SvgArt : public Art {
 public:
     explicit SvgArt(std::string elements) : elements_(std::move(elements))
@@ -29,10 +31,11 @@ public:
         const RsvgRectangle unit{0, 0, 1, 1};
         RsvgRectangle ink{};
         const std::lock_guard lock(readingSvg);
-        const auto handle = parse(unit);
         // A drawing without ink fails to be measured, and rightly stays empty.
-        if (rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &unit, &ink, nullptr, nullptr))
+        if (rsvg_handle_get_geometry_for_layer(parse(unit).get(), nullptr, &unit, &ink, nullptr, nullptr))
             bounds_ = {ink.x, ink.y, ink.width, ink.height};
+        if (!bounds_.empty())
+            spare_.push_back(record(PixelRect::around(bounds_)));
     }
 
     Rect bounds() const override { return bounds_; }
@@ -83,11 +86,17 @@ private:
                 return recording;
             }
         }
+        const std::lock_guard lock(readingSvg);
+        return record(page);
+    }
+
+    /// Wants `readingSvg` held.
+    CairoSurface record(const PixelRect& page) const
+    {
         const RsvgRectangle viewport{0, 0, double(page.width), double(page.height)};
         CairoSurface recording{cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)};
         const CairoContext context{cairo_create(recording.get())};
         cairo_set_tolerance(context.get(), curveTolerance);
-        const std::lock_guard lock(readingSvg);
         const auto handle = parse({double(page.x), double(page.y), viewport.width, viewport.height});
         rsvg_handle_render_document(handle.get(), context.get(), &viewport, nullptr);
         return recording;
