@@ -20,6 +20,9 @@ public:
     virtual std::optional<Argb> flatColor() const { return std::nullopt; }
     /// Whether `paint` may be called on several threads at once, each with a target of its own.
     virtual bool paintsOnAnyThread() const { return false; }
+    /// For art that paints on the game's thread alone: art made on that thread that paints the same on any,
+    /// to be kept only for the paints at hand; null where there is none.
+    virtual std::shared_ptr<const Art> forAnyThread() const { return nullptr; }
 };
 
 using ArtPtr = std::shared_ptr<const Art>;

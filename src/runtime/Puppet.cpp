@@ -79,8 +79,10 @@ std::span<const PlacedArt> Puppet::art() const
 
 void Puppet::solve() const
 {
-    if (std::exchange(solved_, true))
+    // Once solved, looking only reads, so that a puppet in a picture may be drawn on several threads at once.
+    if (solved_)
         return;
+    solved_ = true;
     choosePose();
     art_.clear();
     joints_.clear();

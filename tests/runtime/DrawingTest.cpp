@@ -115,6 +115,27 @@ TEST(Drawing, PartialRepaintsOfARealEndingAddUpToAFreshPicture)
     }
 }
 
+TEST(Drawing, AStagesPhotoIsPaintedInBandsOnSeveralThreadsAsOnTheGamesThreadAlone)
+{
+    // A photo of puppets and text, large enough to be painted in bands, which the workers share out.
+    RuntimeFixture game;
+    DisplayObject& photo = game.runtime.root().addChild(game.runtime.library().create("STAGE_BMP_INEMURI1"));
+    photo.setScale(2.5);
+    photo.setPosition({20, 40});
+    game.runtime.draw();
+    Renderer alone(game.runtime.graphics(), 0);
+    alone.update(game.runtime.root(), game.runtime.screenToPixels(), game.runtime.viewport(),
+                 game.runtime.background());
+    const Image& shared = game.runtime.screen();
+    ASSERT_EQ(shared.rect(), alone.screen().rect());
+    long inked = 0;
+    for (int y = 0; y < shared.height(); ++y) {
+        ASSERT_TRUE(std::ranges::equal(shared.row(y), alone.screen().row(y))) << "row " << y;
+        inked += std::ranges::count_if(shared.row(y), [&](Argb pixel) { return pixel != shared.row(0)[0]; });
+    }
+    EXPECT_GT(inked, 100'000) << "the photo is drawn";
+}
+
 TEST(Drawing, RepaintsOfSeparatePlacesAddUpToAFullRepaint)
 {
     // The title's corners and a stage's ending and result, each frame drawn where it changed and compared

@@ -9,7 +9,32 @@
 namespace sorabi {
 namespace {
 
-/// A clip's first frame as one piece of art.
+/// A clip, built and laid out already, as one piece of art. Drawing it only reads the clip, so it paints on
+/// any thread, and in bands on several at once.
+class BuiltStill : public Art {
+public:
+    BuiltStill(Graphics& graphics, std::unique_ptr<Clip> clip, const Rect& bounds)
+        : graphics_(graphics), clip_(std::move(clip)), bounds_(bounds)
+    {
+        // What puppets and text work out when they are first drawn is worked out here, on the game's thread.
+        flatten(*clip_, Matrix{}, PixelRect::around(bounds_), Precision::exact);
+    }
+
+    Rect bounds() const override { return bounds_; }
+    bool paintsOnAnyThread() const override { return true; }
+    void paint(Image& target, const Matrix& toPixels) const override
+    {
+        Renderer::drawOnce(graphics_, target, *clip_, toPixels);
+    }
+
+private:
+    Graphics& graphics_;
+    std::unique_ptr<const Clip> clip_;
+    Rect bounds_;
+};
+
+/// A clip's first frame as one piece of art. The clip is built anew for each paint, so that the art costs
+/// little while it is not painted, as the stages' photos on the select screen.
 class Still : public Art {
 public:
     Still(Graphics& graphics, std::shared_ptr<const Timeline> timeline, Size size)
@@ -21,12 +46,19 @@ public:
 
     void paint(Image& target, const Matrix& toPixels) const override
     {
-        Clip clip(timeline_);
-        clip.setCrop(bounds_);
-        Renderer::drawOnce(graphics_, target, clip, toPixels);
+        Renderer::drawOnce(graphics_, target, *build(), toPixels);
     }
 
+    ArtPtr forAnyThread() const override { return std::make_shared<BuiltStill>(graphics_, build(), bounds_); }
+
 private:
+    std::unique_ptr<Clip> build() const
+    {
+        auto clip = std::make_unique<Clip>(timeline_);
+        clip->setCrop(bounds_);
+        return clip;
+    }
+
     Graphics& graphics_;
     std::shared_ptr<const Timeline> timeline_;
     Rect bounds_;

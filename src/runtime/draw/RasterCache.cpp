@@ -148,11 +148,13 @@ bool RasterCache::paintGathered(Workers& workers)
     for (Job& job : jobs) {
         job.raster.place = job.place;
         job.raster.pixels.reshape(job.place.width, job.place.height);
-        if (!job.art->paintsOnAnyThread()) {
+        job.painting = job.art->paintsOnAnyThread() ? job.art : job.art->forAnyThread();
+        if (!job.painting) {
+            job.painting = job.art;
             own.push_back(&job);
             continue;
         }
-        const int bands = bandsOf(*job.art, job.place);
+        const int bands = bandsOf(*job.painting, job.place);
         for (int band = 0; band < bands; ++band)
             shared.push_back({&job, band, bands});
     }
@@ -160,7 +162,7 @@ bool RasterCache::paintGathered(Workers& workers)
     std::mutex timing;
     const auto paintJob = [&](Job& job, int band, int bands) {
         const auto before = Clock::now();
-        paintBand(*job.art, job.key.view, job.raster, band, bands);
+        paintBand(*job.painting, job.key.view, job.raster, band, bands);
         const double nanoseconds = std::chrono::duration<double, std::nano>(Clock::now() - before).count();
         const std::scoped_lock lock(timing);
         job.nanoseconds += nanoseconds;
@@ -399,9 +401,12 @@ Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& pla
 {
     Raster raster{Image(), place};
     raster.pixels.reshape(place.width, place.height);
-    const int bands = bandsOf(art, place);
+    // In the same bands as on the workers, which tell in its edges.
+    const ArtPtr readied = art.paintsOnAnyThread() ? nullptr : art.forAnyThread();
+    const Art& painting = readied ? *readied : art;
+    const int bands = bandsOf(painting, place);
     for (int band = 0; band < bands; ++band)
-        paintBand(art, view, raster, band, bands);
+        paintBand(painting, view, raster, band, bands);
     finish(raster, whole);
     return raster;
 }

@@ -104,6 +104,8 @@ private:
         bool passing = false;
         Raster raster;
         double nanoseconds = 0;
+        /// The art, or what paints the same on any thread.
+        ArtPtr painting;
     };
 
     bool visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use, StandIns standIns,
