@@ -136,6 +136,40 @@ TEST(Drawing, AStagesPhotoIsPaintedInBandsOnSeveralThreadsAsOnTheGamesThreadAlon
     EXPECT_GT(inked, 100'000) << "the photo is drawn";
 }
 
+TEST(Drawing, APopupThatBeginsToFadeInIsDrawnRoughWhileItsRastersWaitAndSharpWithinAFewFrames)
+{
+    RuntimeFixture game;
+    Runtime& runtime = game.runtime;
+    runtime.root().addChild(runtime.library().create("inemuri.classroom"));
+    Renderer renderer(runtime.graphics());
+    renderer.setGatheringTime(std::chrono::nanoseconds{0});
+    const auto draw = [&] {
+        renderer.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
+    };
+    draw();
+    // A faint popup of large art, whose rasters there is no time for: all but one are drawn rough at first.
+    DisplayObject& popup = runtime.root().add<DisplayObject>();
+    for (const char* art : {"ninzin_room.hall", "ninzin_room.counter", "ninzin.table_left", "ninzin.tray"})
+        popup.addChild(runtime.library().create(art)).setScale(1.2);
+    popup.setAlpha(0.2);
+    draw();
+    const Region rough = renderer.approximated();
+    EXPECT_FALSE(rough.empty()) << "the rasters that wait are stood in for";
+    Renderer whole(runtime.graphics());
+    whole.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
+    EXPECT_TRUE(sameAsWhole(renderer.screen(), whole.screen(), rough));
+    int frames = 1;
+    for (; !renderer.approximated().empty() && frames < 40; ++frames)
+        draw();
+    EXPECT_TRUE(renderer.approximated().empty()) << "one more is sharp in each frame";
+    EXPECT_TRUE(sameAsWhole(renderer.screen(), whole.screen(), {}));
+    // Opaque enough to be seen, it is never rough.
+    popup.setAlpha(0.6);
+    popup.setX(-30);
+    draw();
+    EXPECT_TRUE(renderer.approximated().empty());
+}
+
 TEST(Drawing, RepaintsOfSeparatePlacesAddUpToAFullRepaint)
 {
     // The title's corners and a stage's ending and result, each frame drawn where it changed and compared
@@ -216,6 +250,8 @@ TEST(Drawing, AFramePaintedOnSeveralThreadsIsTheSameAsOnOne)
     auto& label = stage.add<TextField>(runtime.graphics(), TextStyle{.box{300, 90}, .size = 26},
                                        "ティッシュをゲットするとこよりになるよ。");
     Renderer threaded(runtime.graphics(), 3);
+    // With time for every raster, so that none is drawn rough while its own waits.
+    threaded.setGatheringTime(std::chrono::nanoseconds::max());
     Renderer alone(runtime.graphics(), 0);
     for (int frame = 0; frame < 40; ++frame) {
         if (frame >= 6 && frame < 18) {

@@ -29,6 +29,8 @@ constexpr long sizeToTime = 128 * 128;
 constexpr long smallestToBand = 256 * 256;
 constexpr int fewestRowsInBand = 128;
 constexpr int mostBands = 4;
+/// A rough raster is painted at this share of its view's size.
+constexpr double roughScale = 0.5;
 /// How many steps of zooms are remembered, to tell one that comes back.
 constexpr std::size_t mostPassed = 4096;
 /// How far a raster may be shrunk or stretched to stand in for a step of a zoom. Shrunk, it stays sharp;
@@ -79,11 +81,14 @@ void RasterCache::setScreenArea(long pixels)
 }
 
 bool RasterCache::visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                        const Visitor& visitor, StandIns standIns)
+                        const Visitor& visitor, StandIns standIns, Rough rough)
 {
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     seenNow_.push_back(view);
-    return visit(art, view, area, Use::drawing, standIns, visitor);
+    roughAllowed_ = rough == Rough::allowed;
+    const bool visited = visit(art, view, area, Use::drawing, standIns, visitor);
+    roughAllowed_ = false;
+    return visited;
 }
 
 void RasterCache::visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
@@ -110,11 +115,14 @@ void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRe
 }
 
 RasterCache::Gathered RasterCache::gather(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                                          const Visitor& visitor, StandIns standIns)
+                                          const Visitor& visitor, StandIns standIns, Rough rough)
 {
     missed_ = false;
-    if (!visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::gathering, standIns,
-               visitor))
+    roughAllowed_ = rough == Rough::allowed;
+    const bool visited = visit(art, {art.get(), matrix.a, matrix.b, matrix.c, matrix.d}, area, Use::gathering,
+                               standIns, visitor);
+    roughAllowed_ = false;
+    if (!visited)
         return Gathered::afresh;
     return std::exchange(missed_, false) ? Gathered::missing : Gathered::kept;
 }
@@ -124,15 +132,42 @@ void RasterCache::note(const ArtPtr& art, const Key& key, const PixelRect& place
 {
     missed_ = true;
     if (gatheredKeys_.insert(key).second)
-        gathered_.push_back({key, art, place, whole, passing});
+        gathered_.push_back({key, art, place, whole, passing, roughAllowed_ && !passing});
 }
 
-bool RasterCache::paintGathered(Workers& workers)
+std::vector<RasterCache::Job*> RasterCache::roughOnes(std::vector<Job>& jobs, std::chrono::nanoseconds budget,
+                                                      std::size_t threads) const
+{
+    // By what rasters have taken of late; until some have been painted, there is nothing to go by.
+    if (nanosecondsPerPixel_ <= 0)
+        return {};
+    const auto cost = [&](const Job& job) { return nanosecondsPerPixel_ * double(job.place.area()); };
+    double left = 0;
+    std::vector<Job*> mayBeRough;
+    for (Job& job : jobs) {
+        left += cost(job);
+        if (job.mayBeRough)
+            mayBeRough.push_back(&job);
+    }
+    const double allowed = double(budget.count()) * double(threads);
+    std::ranges::stable_sort(mayBeRough, std::greater{}, [](const Job* job) { return job->place.area(); });
+    // One at least is painted sharp, so that a popup that stays faint for long is sharp in the end.
+    std::vector<Job*> rough;
+    for (std::size_t i = 0; i + 1 < mayBeRough.size() && left > allowed; ++i) {
+        rough.push_back(mayBeRough[i]);
+        left -= cost(*mayBeRough[i]) * (1 - roughScale * roughScale);
+    }
+    return rough;
+}
+
+bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budget)
 {
     if (gathered_.empty())
         return false;
     std::vector<Job> jobs = std::exchange(gathered_, {});
     gatheredKeys_.clear();
+    for (Job* job : roughOnes(jobs, budget, workers.size() + 1))
+        job->rough = true;
     // The largest first, so that the threads finish together; what may only be painted on this thread
     // is painted once the rest is.
     // A large raster is painted in bands, so that one of art that takes long, as a stage's photo does, is
@@ -141,20 +176,20 @@ bool RasterCache::paintGathered(Workers& workers)
         Job* job;
         int band;
         int bands;
-        long area() const { return job->place.area() / bands; }
+        long area() const { return job->raster.place.area() / bands; }
     };
     std::vector<Band> shared;
     std::vector<Job*> own;
     for (Job& job : jobs) {
-        job.raster.place = job.place;
-        job.raster.pixels.reshape(job.place.width, job.place.height);
+        job.raster.place = job.rough ? roughPlace(job.place) : job.place;
+        job.raster.pixels.reshape(job.raster.place.width, job.raster.place.height);
         job.painting = job.art->paintsOnAnyThread() ? job.art : job.art->forAnyThread();
         if (!job.painting) {
             job.painting = job.art;
             own.push_back(&job);
             continue;
         }
-        const int bands = bandsOf(*job.painting, job.place);
+        const int bands = bandsOf(*job.painting, job.raster.place);
         for (int band = 0; band < bands; ++band)
             shared.push_back({&job, band, bands});
     }
@@ -162,7 +197,7 @@ bool RasterCache::paintGathered(Workers& workers)
     std::mutex timing;
     const auto paintJob = [&](Job& job, int band, int bands) {
         const auto before = Clock::now();
-        paintBand(*job.painting, job.key.view, job.raster, band, bands);
+        paintBand(*job.painting, job.rough ? roughView(job.key.view) : job.key.view, job.raster, band, bands);
         const double nanoseconds = std::chrono::duration<double, std::nano>(Clock::now() - before).count();
         const std::scoped_lock lock(timing);
         job.nanoseconds += nanoseconds;
@@ -171,9 +206,15 @@ bool RasterCache::paintGathered(Workers& workers)
                 [&](std::size_t i) { paintJob(*shared[i].job, shared[i].band, shared[i].bands); });
     for (Job* job : own)
         paintJob(*job, 0, 1);
-    for (Job& job : jobs)
-        finish(job.raster, job.whole);
     for (Job& job : jobs) {
+        if (job.rough) {
+            // Stands in, and so hides nothing of what lies beneath.
+            if (job.raster.pixels.isBlank())
+                job.raster.pixels = {};
+            rough_.insert_or_assign(job.key, std::move(job.raster));
+            continue;
+        }
+        finish(job.raster, job.whole);
         if (job.passing) {
             passed_.insert(job.key);
             passing_.emplace(job.key, std::move(job.raster));
@@ -182,6 +223,19 @@ bool RasterCache::paintGathered(Workers& workers)
         }
     }
     return true;
+}
+
+RasterCache::View RasterCache::roughView(const View& view)
+{
+    return {view.art, view.a * roughScale, view.b * roughScale, view.c * roughScale, view.d * roughScale};
+}
+
+PixelRect RasterCache::roughPlace(const PixelRect& place)
+{
+    const auto down = [](int pixel) { return int(std::floor(pixel * roughScale)); };
+    const auto up = [](int pixel) { return int(std::ceil(pixel * roughScale)); };
+    return {down(place.x), down(place.y), up(place.right()) - down(place.x),
+            up(place.bottom()) - down(place.y)};
 }
 
 bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& area, Use use,
@@ -276,6 +330,19 @@ bool RasterCache::visitView(const ArtPtr& art, const View& view, const PixelRect
             visitor(*raster, nullptr);
     };
     const PixelRect whole = wholeOf(*art, view);
+    // Where a rough raster stands in for the one at `place` this frame, that is drawn, and is not gathered
+    // again; or else the raster itself.
+    const auto visitPlace = [&](const PixelRect& place) {
+        const Key key{view, place.x, place.y};
+        if (roughAllowed_ && (use == Use::drawing || use == Use::gathering) && !index_.contains(key))
+            if (const auto rough = rough_.find(key); rough != rough_.end()) {
+                static constexpr Matrix fromRough{1 / roughScale, 0, 0, 1 / roughScale, 0, 0};
+                if (use == Use::drawing)
+                    visitor(rough->second, &fromRough);
+                return;
+            }
+        visitIfMade(raster(art, view, place, whole, use));
+    };
     if (double(whole.area()) <= double(screenArea_) * largeShare) {
         // A raster of each step of a zoom would push out the rasters that are used again, so it is kept for
         // this frame only, unless the zoom comes back to it, as one that pulses does.
@@ -292,7 +359,7 @@ bool RasterCache::visitView(const ArtPtr& art, const View& view, const PixelRect
                 visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second, nullptr);
             }
         } else
-            visitIfMade(raster(art, view, whole, whole, use));
+            visitPlace(whole);
         return true;
     }
 
@@ -310,7 +377,7 @@ bool RasterCache::visitView(const ArtPtr& art, const View& view, const PixelRect
             // A large backdrop's tiles take long on a dense screen, and the rest wait for the next frame.
             if (use == Use::preparing && Clock::now() > preparingUntil_)
                 return true;
-            visitIfMade(raster(art, view, PixelRect{left, top, side, side}.intersected(whole), whole, use));
+            visitPlace(PixelRect{left, top, side, side}.intersected(whole));
         }
     return true;
 }
@@ -446,6 +513,7 @@ void RasterCache::endFrame()
 {
     ++frame_;
     passing_.clear();
+    rough_.clear();
     if (passed_.size() > mostPassed)
         passed_.clear();
     passed_.insert(stoodIn_.begin(), stoodIn_.end());

@@ -33,6 +33,9 @@ public:
     /// its own, which a zoom's steps go by too fast to tell from its own, or must be painted as it is, as a
     /// mask must.
     enum class StandIns { allowed, refused };
+    /// Whether art may be drawn for a frame or two from a raster of half its size while its own waits, as the
+    /// contents of a popup that is only beginning to fade in may be, where none can tell.
+    enum class Rough { refused, allowed };
 
     void setScreenArea(long pixels);
     /// Visits the rasters that make up `area` of the art, which is relative to its origin. Art that is being
@@ -41,7 +44,7 @@ public:
     /// steps. Where that is refused, small art is painted but not kept, and for large art, whose pixels
     /// would not be wanted again, none are visited and the return is false. So is it for large art turned.
     bool visit(const ArtPtr& art, const Matrix& matrix, const PixelRect& area, const Visitor& visitor,
-               StandIns standIns = StandIns::allowed);
+               StandIns standIns = StandIns::allowed, Rough rough = Rough::refused);
     /// Visits those of the rasters of the view asked for that `visit` would visit that are kept already,
     /// painting none and leaving their order as it was.
     void visitKept(const ArtPtr& art, const Matrix& matrix, const PixelRect& area, const Visitor& visitor);
@@ -63,10 +66,12 @@ public:
     /// Notes those of the rasters that `visit` would visit that it would paint, painting none, and visits the
     /// kept ones, which count as drawn in this frame.
     Gathered gather(const ArtPtr& art, const Matrix& matrix, const PixelRect& area, const Visitor& visitor,
-                    StandIns standIns = StandIns::allowed);
+                    StandIns standIns = StandIns::allowed, Rough rough = Rough::refused);
     /// Paints the rasters that were gathered, on the workers where the art allows it, and keeps them as
-    /// `visit` would have. Returns false when there were none.
-    bool paintGathered(Workers& workers);
+    /// `visit` would have. Where that would take longer than `budget` on all threads, the largest of those
+    /// that may be rough are painted at half their size instead, for this frame alone, and sharp in the
+    /// frames that follow. Returns false when there were none.
+    bool paintGathered(Workers& workers, std::chrono::nanoseconds budget = std::chrono::nanoseconds::max());
     /// Ends a frame, letting go of the rasters of art that no longer exists.
     void endFrame();
 
@@ -102,6 +107,9 @@ private:
         PixelRect whole;
         /// A step of a zoom, kept for this frame only.
         bool passing = false;
+        /// May be painted at half its size for now, and is to be.
+        bool mayBeRough = false;
+        bool rough = false;
         Raster raster;
         double nanoseconds = 0;
         /// The art, or what paints the same on any thread.
@@ -127,6 +135,13 @@ private:
     /// Notes a raster to be painted by `paintGathered`, once.
     void note(const ArtPtr& art, const Key& key, const PixelRect& place, const PixelRect& whole,
               bool passing);
+    /// The view and the pixels of a rough raster that stands in for one of `view` at `place`.
+    static View roughView(const View& view);
+    static PixelRect roughPlace(const PixelRect& place);
+    /// Of the jobs that may be rough, the largest that are to be painted at half their size so that the rest
+    /// take no longer than `budget` on `threads`.
+    std::vector<Job*> roughOnes(std::vector<Job>& jobs, std::chrono::nanoseconds budget,
+                                std::size_t threads) const;
     /// Keeps a raster that this frame draws, if the budget allows, or else for the rest of the frame.
     const Raster* add(const ArtPtr& art, const Key& key, Raster raster, Use use, double nanoseconds);
     /// Makes room for `area` pixels; false if there is none.
@@ -151,6 +166,11 @@ private:
     /// The steps of zooms that this frame drew from stand-ins, which are passed once it ends.
     std::vector<Key> stoodIn_;
     std::vector<Job> gathered_;
+    /// Rasters at half the size of the view that they stand in for, painted in this frame while their own
+    /// wait, by the key of their own.
+    std::map<Key, Raster> rough_;
+    /// Whether what is being visited or gathered may be drawn from those.
+    bool roughAllowed_ = false;
     std::set<Key> gatheredKeys_;
     /// Whether `gather` has noted a raster since it was last asked.
     bool missed_ = false;

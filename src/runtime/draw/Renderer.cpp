@@ -34,6 +34,9 @@ constexpr int fewestRowsInStandInBand = 24;
 /// How many times a frame gathers the rasters it needs and paints them on all threads: once a backdrop is
 /// painted, what it hides is known.
 constexpr int gatherings = 3;
+/// Art in a layer that is fading in and no more opaque than this may be drawn rough for now, which none can
+/// tell from sharp.
+constexpr double faintest = 0.25;
 
 /// Pixels to paint on, and the place of their corner on the screen.
 struct Sheet {
@@ -178,6 +181,7 @@ private:
                 continue;
             }
             const Items contents = items.subspan(i + 1, item.layerSize);
+            const Faint faint(*this, item);
             if (faded_ && item.alpha < 1) {
                 if (keptLayer(area, item, contents))
                     continue;
@@ -209,7 +213,7 @@ private:
         if (!uprightFlatColor(*art, matrix) || mode != Blend::over)
             cache_->gather(
                 art, matrix, area.moved(-int(matrix.tx), -int(matrix.ty)),
-                [](const Raster&, const Matrix*) {}, standInsFor(mode));
+                [](const Raster&, const Matrix*) {}, standInsFor(mode), roughFor(mode));
     }
 
     /// Returns false once the time is up.
@@ -334,7 +338,7 @@ private:
             blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x, raster.place.y + y,
                   alpha, replaces ? Blend::copy : mode);
         };
-        if (!cache_ || !cache_->visit(art, matrix, wanted, putDown, standInsFor(mode)))
+        if (!cache_ || !cache_->visit(art, matrix, wanted, putDown, standInsFor(mode), roughFor(mode)))
             paintAfresh(sheet, area, *art, matrix, alpha, mode);
     }
 
@@ -343,6 +347,26 @@ private:
     {
         return mode == Blend::mask ? RasterCache::StandIns::refused : RasterCache::StandIns::allowed;
     }
+
+    RasterCache::Rough roughFor(Blend mode) const
+    {
+        return faint_ && mode != Blend::mask ? RasterCache::Rough::allowed : RasterCache::Rough::refused;
+    }
+
+    /// While a layer that is fading in is faint, what is in it may be drawn rough, for as long as this lasts.
+    struct Faint {
+        Faint(Painter& painter, const DrawItem& head)
+            : painter(painter),
+              was(std::exchange(painter.faint_, painter.faint_ || (painter.faded_ && head.alpha <= faintest)))
+        {
+        }
+        ~Faint() { painter.faint_ = was; }
+        Faint(const Faint&) = delete;
+        Faint& operator=(const Faint&) = delete;
+
+        Painter& painter;
+        bool was;
+    };
 
     /// Whether a raster laid by `toView` is only stretched, and not turned or flipped.
     static bool upright(const Matrix& toView)
@@ -447,6 +471,7 @@ private:
 
     void paintLayer(Sheet sheet, const PixelRect& area, const DrawItem& head, Items contents)
     {
+        const Faint faint(*this, head);
         const bool fading = faded_ && head.alpha < 1;
         if (fading) {
             if (Renderer::FadedLayer* kept = keptLayer(area, head, contents)) {
@@ -594,6 +619,7 @@ private:
     std::size_t sheetsInUse_ = 0;
     std::size_t mostSheetsInUse_ = 0;
     Region approximated_;
+    bool faint_ = false;
 };
 
 /// How many items from the bottom the lists share, counting whole items only: a layer with its contents.
@@ -658,10 +684,11 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
             kept.used = false;
         // The rasters that the frame needs and the cache does not keep, as a new scene's or a result popup's
         // first frame needs many, are painted on all threads before the frame is put together on this one.
+        const auto gathering = Clock::now();
         for (int round = 0; round < gatherings && workers_.size() > 0; ++round) {
             for (const PixelRect& rect : changed.rects())
                 painter.gather(rect, shown_, &underlay_);
-            if (!cache_.paintGathered(workers_))
+            if (!cache_.paintGathered(workers_, gatheringTime_ - (Clock::now() - gathering)))
                 break;
         }
         for (const PixelRect& rect : changed.rects())

@@ -25,6 +25,11 @@ public:
     /// which the next frame draws again.
     const Region& approximated() const { return approximated_; }
 
+    /// How long the rasters that a frame lacks may take to paint on all threads, where what lies in a layer
+    /// that is beginning to fade in may be drawn rough for a frame or two instead, and sharp once there is
+    /// time.
+    void setGatheringTime(std::chrono::nanoseconds time) { gatheringTime_ = time; }
+
     /// Paints straight from the art, for a picture that is taken once.
     static void drawOnce(Graphics& graphics, Image& target, const DisplayObject& object,
                          const Matrix& toPixels);
@@ -70,6 +75,7 @@ private:
     Underlay underlay_;
     Argb background_ = 0;
     Region approximated_;
+    std::chrono::nanoseconds gatheringTime_ = std::chrono::milliseconds(8);
 };
 
 } // namespace sorabi
