@@ -115,25 +115,28 @@ TEST(Drawing, PartialRepaintsOfARealEndingAddUpToAFreshPicture)
     }
 }
 
-TEST(Drawing, AStagesPhotoIsPaintedInBandsOnSeveralThreadsAsOnTheGamesThreadAlone)
+TEST(Drawing, StagesPhotosArePaintedInBandsOnSeveralThreadsAsOnTheGamesThreadAlone)
 {
-    // A photo of puppets and text, large enough to be painted in bands, which the workers share out.
+    // A photo of puppets and text, large enough to be painted in bands, which the workers share out; and two
+    // of the select screen's greyed photos, pictures that hold a picture, which is built as it is painted.
     RuntimeFixture game;
-    DisplayObject& photo = game.runtime.root().addChild(game.runtime.library().create("STAGE_BMP_INEMURI1"));
+    Runtime& runtime = game.runtime;
+    DisplayObject& photo = runtime.root().addChild(runtime.library().create("STAGE_BMP_INEMURI1"));
     photo.setScale(2.5);
     photo.setPosition({20, 40});
-    game.runtime.draw();
-    Renderer alone(game.runtime.graphics(), 0);
-    alone.update(game.runtime.root(), game.runtime.screenToPixels(), game.runtime.viewport(),
-                 game.runtime.background());
-    const Image& shared = game.runtime.screen();
+    for (const char* grey : {"STAGE_GREY_BMP_INEMURI", "STAGE_GREY_BMP_NINZIN"})
+        runtime.root().addChild(runtime.library().create(grey)).setPosition({40, 700});
+    runtime.draw();
+    Renderer alone(runtime.graphics(), 0);
+    alone.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
+    const Image& shared = runtime.screen();
     ASSERT_EQ(shared.rect(), alone.screen().rect());
     long inked = 0;
     for (int y = 0; y < shared.height(); ++y) {
         ASSERT_TRUE(std::ranges::equal(shared.row(y), alone.screen().row(y))) << "row " << y;
         inked += std::ranges::count_if(shared.row(y), [&](Argb pixel) { return pixel != shared.row(0)[0]; });
     }
-    EXPECT_GT(inked, 100'000) << "the photo is drawn";
+    EXPECT_GT(inked, 100'000) << "the photos are drawn";
 }
 
 TEST(Drawing, APopupThatBeginsToFadeInIsDrawnRoughWhileItsRastersWaitAndSharpWithinAFewFrames)

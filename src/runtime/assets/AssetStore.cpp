@@ -4,6 +4,7 @@
 #include "runtime/assets/TimelineCompiler.h"
 #include "runtime/draw/Renderer.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace sorabi {
@@ -13,11 +14,9 @@ namespace {
 /// any thread, and in bands on several at once.
 class BuiltStill : public Art {
 public:
-    BuiltStill(Graphics& graphics, std::unique_ptr<Clip> clip, const Rect& bounds)
+    BuiltStill(Graphics& graphics, std::unique_ptr<const Clip> clip, const Rect& bounds)
         : graphics_(graphics), clip_(std::move(clip)), bounds_(bounds)
     {
-        // What puppets and text work out when they are first drawn is worked out here, on the game's thread.
-        flatten(*clip_, Matrix{}, PixelRect::around(bounds_), Precision::exact);
     }
 
     Rect bounds() const override { return bounds_; }
@@ -49,7 +48,18 @@ public:
         Renderer::drawOnce(graphics_, target, *build(), toPixels);
     }
 
-    ArtPtr forAnyThread() const override { return std::make_shared<BuiltStill>(graphics_, build(), bounds_); }
+    ArtPtr forAnyThread() const override
+    {
+        auto clip = build();
+        // What puppets and text work out when they are first drawn is worked out here, on the game's thread.
+        // A picture inside is built as it is painted, which only the game's thread may do, and keeps this one
+        // there.
+        const DrawList items = flatten(*clip, Matrix{}, PixelRect::around(bounds_), Precision::exact);
+        if (std::ranges::any_of(
+                items, [](const DrawItem& item) { return item.art && !item.art->paintsOnAnyThread(); }))
+            return nullptr;
+        return std::make_shared<BuiltStill>(graphics_, std::move(clip), bounds_);
+    }
 
 private:
     std::unique_ptr<Clip> build() const
