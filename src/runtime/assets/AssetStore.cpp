@@ -50,15 +50,16 @@ public:
 
     ArtPtr forAnyThread() const override
     {
+        if (holdsPicture_)
+            return nullptr;
         auto clip = build();
         // What puppets and text work out when they are first drawn is worked out here, on the game's thread.
         // A picture inside is built as it is painted, which only the game's thread may do, and keeps this one
         // there.
         const DrawList items = flatten(*clip, Matrix{}, PixelRect::around(bounds_), Precision::exact);
-        if (std::ranges::any_of(
-                items, [](const DrawItem& item) { return item.art && !item.art->paintsOnAnyThread(); }))
-            return nullptr;
-        return std::make_shared<BuiltStill>(graphics_, std::move(clip), bounds_);
+        holdsPicture_ = std::ranges::any_of(
+            items, [](const DrawItem& item) { return item.art && !item.art->paintsOnAnyThread(); });
+        return holdsPicture_ ? nullptr : std::make_shared<BuiltStill>(graphics_, std::move(clip), bounds_);
     }
 
 private:
@@ -72,6 +73,8 @@ private:
     Graphics& graphics_;
     std::shared_ptr<const Timeline> timeline_;
     Rect bounds_;
+    /// Learnt on the game's thread, as `forAnyThread` is asked only there.
+    mutable bool holdsPicture_ = false;
 };
 
 /// "park.ball" is the drawing "ball" of the file "park".

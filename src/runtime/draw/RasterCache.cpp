@@ -183,9 +183,8 @@ bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budge
     for (Job& job : jobs) {
         job.raster.place = job.rough ? roughPlace(job.place) : job.place;
         job.raster.pixels.reshape(job.raster.place.width, job.raster.place.height);
-        job.painting = job.art->paintsOnAnyThread() ? job.art : job.art->forAnyThread();
-        if (!job.painting) {
-            job.painting = job.art;
+        job.painting = painterOf(job.art);
+        if (!job.painting->paintsOnAnyThread()) {
             own.push_back(&job);
             continue;
         }
@@ -223,6 +222,14 @@ bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budge
         }
     }
     return true;
+}
+
+ArtPtr RasterCache::painterOf(const ArtPtr& art)
+{
+    if (art->paintsOnAnyThread())
+        return art;
+    ArtPtr readied = art->forAnyThread();
+    return readied ? readied : art;
 }
 
 RasterCache::View RasterCache::roughView(const View& view)
@@ -356,7 +363,7 @@ bool RasterCache::visitView(const ArtPtr& art, const View& view, const PixelRect
                 note(art, key, whole, whole, true);
             } else {
                 passed_.insert(key);
-                visitor(passing_.emplace(key, paint(*art, view, whole, whole)).first->second, nullptr);
+                visitor(passing_.emplace(key, paint(art, view, whole, whole)).first->second, nullptr);
             }
         } else
             visitPlace(whole);
@@ -419,10 +426,10 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
     if (!makeRoom(place.area(), use)) {
         if (use == Use::preparing)
             return nullptr;
-        return &passing_.emplace(key, paint(*art, view, place, whole)).first->second;
+        return &passing_.emplace(key, paint(art, view, place, whole)).first->second;
     }
     const auto before = Clock::now();
-    Raster painted = paint(*art, view, place, whole);
+    Raster painted = paint(art, view, place, whole);
     return add(art, key, std::move(painted), use,
                std::chrono::duration<double, std::nano>(Clock::now() - before).count());
 }
@@ -464,16 +471,15 @@ bool RasterCache::mayGo(const Entry& entry, Use use) const
     return entry.drawnIn < frame_;
 }
 
-Raster RasterCache::paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole)
+Raster RasterCache::paint(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole)
 {
     Raster raster{Image(), place};
     raster.pixels.reshape(place.width, place.height);
     // In the same bands as on the workers, which tell in its edges.
-    const ArtPtr readied = art.paintsOnAnyThread() ? nullptr : art.forAnyThread();
-    const Art& painting = readied ? *readied : art;
-    const int bands = bandsOf(painting, place);
+    const ArtPtr painting = painterOf(art);
+    const int bands = bandsOf(*painting, place);
     for (int band = 0; band < bands; ++band)
-        paintBand(painting, view, raster, band, bands);
+        paintBand(*painting, view, raster, band, bands);
     finish(raster, whole);
     return raster;
 }

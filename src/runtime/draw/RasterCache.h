@@ -146,7 +146,9 @@ private:
     const Raster* add(const ArtPtr& art, const Key& key, Raster raster, Use use, double nanoseconds);
     /// Makes room for `area` pixels; false if there is none.
     bool makeRoom(long area, Use use);
-    static Raster paint(const Art& art, const View& view, const PixelRect& place, const PixelRect& whole);
+    static Raster paint(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole);
+    /// The art, or what paints the same on any thread where there is such.
+    static ArtPtr painterOf(const ArtPtr& art);
     /// How many bands a raster of the art is painted in, one after another or on several threads.
     static int bandsOf(const Art& art, const PixelRect& place);
     /// Paints one band of the raster, whose pixels are its size already but not yet set.
