@@ -118,14 +118,18 @@ TEST(Drawing, PartialRepaintsOfARealEndingAddUpToAFreshPicture)
 TEST(Drawing, StagesPhotosArePaintedInBandsOnSeveralThreadsAsOnTheGamesThreadAlone)
 {
     // A photo of puppets and text, large enough to be painted in bands, which the workers share out; and two
-    // of the select screen's greyed photos, pictures that hold a picture, which is built as it is painted.
+    // of the select screen's greyed photos, pictures that hold a picture, which is built with the outer one.
     RuntimeFixture game;
     Runtime& runtime = game.runtime;
     DisplayObject& photo = runtime.root().addChild(runtime.library().create("STAGE_BMP_INEMURI1"));
     photo.setScale(2.5);
     photo.setPosition({20, 40});
-    for (const char* grey : {"STAGE_GREY_BMP_INEMURI", "STAGE_GREY_BMP_NINZIN"})
-        runtime.root().addChild(runtime.library().create(grey)).setPosition({40, 700});
+    for (const char* grey : {"STAGE_GREY_BMP_INEMURI", "STAGE_GREY_BMP_NINZIN"}) {
+        DisplayObject& greyed = runtime.root().addChild(runtime.library().create(grey));
+        greyed.setPosition({40, 700});
+        ASSERT_EQ(greyed.art().size(), 1u);
+        EXPECT_TRUE(greyed.art()[0].art->forAnyThread()) << grey << " is painted on all threads";
+    }
     runtime.draw();
     Renderer alone(runtime.graphics(), 0);
     alone.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());

@@ -11,11 +11,12 @@ namespace sorabi {
 namespace {
 
 /// A clip, built and laid out already, as one piece of art. Drawing it only reads the clip, so it paints on
-/// any thread, and in bands on several at once.
+/// any thread, and in bands on several at once. The pictures inside it are drawn from their own built clips.
 class BuiltStill : public Art {
 public:
-    BuiltStill(Graphics& graphics, std::unique_ptr<const Clip> clip, const Rect& bounds)
-        : graphics_(graphics), clip_(std::move(clip)), bounds_(bounds)
+    BuiltStill(Graphics& graphics, std::unique_ptr<const Clip> clip, const Rect& bounds,
+               Renderer::ArtForAnyThread inside)
+        : graphics_(graphics), clip_(std::move(clip)), bounds_(bounds), inside_(std::move(inside))
     {
     }
 
@@ -23,13 +24,14 @@ public:
     bool paintsOnAnyThread() const override { return true; }
     void paint(Image& target, const Matrix& toPixels) const override
     {
-        Renderer::drawOnce(graphics_, target, *clip_, toPixels);
+        Renderer::drawOnce(graphics_, target, *clip_, toPixels, inside_);
     }
 
 private:
     Graphics& graphics_;
     std::unique_ptr<const Clip> clip_;
     Rect bounds_;
+    Renderer::ArtForAnyThread inside_;
 };
 
 /// A clip's first frame as one piece of art. The clip is built anew for each paint, so that the art costs
@@ -50,16 +52,24 @@ public:
 
     ArtPtr forAnyThread() const override
     {
-        if (holdsPicture_)
+        if (staysOnGamesThread_)
             return nullptr;
         auto clip = build();
-        // What puppets and text work out when they are first drawn is worked out here, on the game's thread.
-        // A picture inside is built as it is painted, which only the game's thread may do, and keeps this one
-        // there.
+        // What puppets and text work out when they are first drawn is worked out here, on the game's thread,
+        // and so is each picture inside, as the select screen's greyed photos hold their stage's photo.
         const DrawList items = flatten(*clip, Matrix{}, PixelRect::around(bounds_), Precision::exact);
-        holdsPicture_ = std::ranges::any_of(
-            items, [](const DrawItem& item) { return item.art && !item.art->paintsOnAnyThread(); });
-        return holdsPicture_ ? nullptr : std::make_shared<BuiltStill>(graphics_, std::move(clip), bounds_);
+        Renderer::ArtForAnyThread inside;
+        for (const DrawItem& item : items) {
+            if (!item.art || item.art->paintsOnAnyThread() || inside.contains(item.art.get()))
+                continue;
+            ArtPtr readied = item.art->forAnyThread();
+            if (!readied) {
+                staysOnGamesThread_ = true;
+                return nullptr;
+            }
+            inside.emplace(item.art.get(), std::move(readied));
+        }
+        return std::make_shared<BuiltStill>(graphics_, std::move(clip), bounds_, std::move(inside));
     }
 
 private:
@@ -73,8 +83,9 @@ private:
     Graphics& graphics_;
     std::shared_ptr<const Timeline> timeline_;
     Rect bounds_;
-    /// Learnt on the game's thread, as `forAnyThread` is asked only there.
-    mutable bool holdsPicture_ = false;
+    /// Whether it holds art that paints on the game's thread alone and cannot be readied for any other:
+    /// learnt there, as `forAnyThread` is asked only there.
+    mutable bool staysOnGamesThread_ = false;
 };
 
 /// "park.ball" is the drawing "ball" of the file "park".

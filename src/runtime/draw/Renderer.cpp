@@ -713,9 +713,13 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
 }
 
 void Renderer::drawOnce(Graphics& graphics, Image& target, const DisplayObject& object,
-                        const Matrix& toPixels)
+                        const Matrix& toPixels, const ArtForAnyThread& readied)
 {
-    const DrawList list = flatten(object, toPixels, target.rect(), Precision::exact);
+    DrawList list = flatten(object, toPixels, target.rect(), Precision::exact);
+    for (DrawItem& item : list)
+        if (const auto found = item.art ? readied.find(item.art.get()) : readied.end();
+            found != readied.end())
+            item.art = found->second;
     std::deque<Image> sheets;
     Painter(graphics, nullptr, sheets).paint({target}, target.rect(), list);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 
 namespace sorabi {
 
@@ -30,9 +31,12 @@ public:
     /// time.
     void setGatheringTime(std::chrono::nanoseconds time) { gatheringTime_ = time; }
 
-    /// Paints straight from the art, for a picture that is taken once.
+    /// Art that paints on the game's thread alone, and what paints the same on any.
+    using ArtForAnyThread = std::map<const Art*, ArtPtr>;
+    /// Paints straight from the art, for a picture that is taken once; art in `readied` is painted from
+    /// what it maps to.
     static void drawOnce(Graphics& graphics, Image& target, const DisplayObject& object,
-                         const Matrix& toPixels);
+                         const Matrix& toPixels, const ArtForAnyThread& readied = {});
 
     /// The picture of a layer that is being faded, with its mask and colour, before its alpha. While the
     /// contents stay the same, each step of the fade is one blend of it.
