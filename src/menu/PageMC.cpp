@@ -109,7 +109,18 @@ void PageMC::select(WakuMC& frame)
 void PageMC::setPhotosShown(bool shown)
 {
     for (WakuMC& frame : frames_)
-        frame.setPhotosShown(shown);
+        if (shown || frame.photosShown())
+            frame.setPhotosShown(shown);
+}
+
+bool PageMC::showNextPhotos()
+{
+    const auto lacking =
+        std::ranges::find_if(frames_, [](const WakuMC& frame) { return !frame.photosShown(); });
+    if (lacking == frames_.end())
+        return false;
+    lacking->setPhotosShown(true);
+    return true;
 }
 
 void PageMC::wakuAllStop()

@@ -45,8 +45,12 @@ public:
     void wakuSelectAnim(int position);
     /// Selects none.
     void wakuAllStop();
-    /// Its frames show their photos while the page is on screen, and let them go once it is out of sight.
+    /// Its frames show their photos while the page is on screen or beside it, and let them go once it is
+    /// further.
     void setPhotosShown(bool shown);
+    /// Shows the photos of the next of its frames that lacks them: a page beside the one on screen makes its
+    /// photos a frame at a time, so that it slides in with them made. False once every frame has them.
+    bool showNextPhotos();
 
     const int pageNo;
     // Reports, which the scene clears.

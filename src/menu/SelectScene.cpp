@@ -23,6 +23,12 @@ constexpr double slideFade = 0.2;
 constexpr double pauseSeconds = 0.5;
 constexpr double pressScale = 0.9;
 
+/// Where the last stage played is, which the scene opens at.
+PageMC::Place startPlace(Main& main)
+{
+    return PageMC::placeOf(main.pro().getLastStageNo(), main.tables().getStageNum());
+}
+
 } // namespace
 
 SelectScene::SelectScene(Main& application)
@@ -39,6 +45,10 @@ SelectScene::SelectScene(Main& application)
         child("_headerMC._stickerBtn").hide();
         child("_headerMC._soundBtn").setX(child("_headerMC._stickerBtn").x());
     }
+    // The pages, and the photos of the one that opens, are made here, behind the curtain: made as the
+    // scene starts, they held up the frame in which the curtain lifts by some forty milliseconds.
+    addPages();
+    pages_.at(std::size_t(startPlace(main).pageNo - 1))->setPhotosShown(true);
 }
 
 void SelectScene::_start()
@@ -48,7 +58,6 @@ void SelectScene::_start()
     addButtons();
     textField("_headerMC.getSticker").setText(std::to_string(pro.getStickerNum()));
     popups_._init();
-    addPages();
     showStartPage();
     footer_.setLocked(true);
 
@@ -86,7 +95,7 @@ void SelectScene::addPages()
 
 void SelectScene::showStartPage()
 {
-    const auto place = PageMC::placeOf(main.pro().getLastStageNo(), main.tables().getStageNum());
+    const auto place = startPlace(main);
     pageNo = place.pageNo;
     footer_.showPage(pageNo);
     page().setPosition({startPageX, DEFAULT_PAGE_Y});
@@ -106,6 +115,7 @@ void SelectScene::play_loop()
 {
     const HeaderButton pressed = std::exchange(btnFlg, HeaderButton::none);
     popups_.play_loop();
+    preparePhotosBeside();
     if (!runSteps())
         return;
     if (slide_) {
@@ -227,10 +237,21 @@ void SelectScene::continueSlide()
     page().setX(DEFAULT_PAGE_X);
     page()._animStart();
     outgoing.hide();
-    outgoing.setPhotosShown(false);
     outgoing.setAlpha(1);
     slide_.reset();
     stepStat = Step::STEP_CLEAR_CHECK;
+}
+
+void SelectScene::preparePhotosBeside()
+{
+    if (slide_)
+        return;
+    for (PageMC* other : pages_)
+        if (std::abs(other->pageNo - pageNo) > 1)
+            other->setPhotosShown(false);
+    for (const int beside : {pageNo + 1, pageNo - 1})
+        if (beside >= 1 && beside <= PageMC::PAGE_MAX && pages_.at(std::size_t(beside - 1))->showNextPhotos())
+            return;
 }
 
 void SelectScene::takePageReports()

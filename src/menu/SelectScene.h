@@ -51,6 +51,9 @@ private:
     void takePagingRequests();
     void startSlide(int toPage);
     void continueSlide();
+    /// The pages beside the one on screen make their photos ahead, one frame's photos a tick, as making a
+    /// page's photos at once took longer than a frame; the pages further off let theirs go.
+    void preparePhotosBeside();
     void takePageReports();
     void onHeaderButton(HeaderButton button);
 

@@ -15,9 +15,10 @@ public:
 
     /// Binds it. A number that is no stage's makes it unusable.
     void changeStage(int stageNo);
-    /// A frame shows its stage's photos only while its page is on screen, so that the select screen holds the
-    /// pictures of the page in sight and not of every stage.
+    /// A frame shows its stage's photos only while its page is on screen or beside it, so that the select
+    /// screen holds the pictures of the pages near and not of every stage.
     void setPhotosShown(bool shown);
+    bool photosShown() const { return photosShown_; }
     void setWakuUnusable();
     bool getUseFlg() const { return useFlg; }
     int getStageNo() const { return stageNo_; }

@@ -74,20 +74,22 @@ TEST_F(Select, PagesTurnByArrowsAndDotsAndLockedFramesIgnoreTaps)
     EXPECT_EQ(text("scene.stages.page7.scenery._pageAnim7BackMC.mikaiho.nokori.nokori"), "29");
 }
 
-TEST_F(Select, HoldsThePhotosOfThePageInSightOnly)
+TEST_F(Select, HoldsThePhotosOfThePageInSightAndOfThoseBesideItOnly)
 {
     arriveHavingCleared(1);
     const auto hasPhoto = [this](int page, int position) {
         return find(frame(page, position) + "._dialogMC.stagePhotoMC.photo1")["bounds"][2] > 0;
     };
     EXPECT_TRUE(hasPhoto(1, 1));
-    EXPECT_FALSE(hasPhoto(2, 1));
+    EXPECT_TRUE(hasPhoto(2, 5)) << "the page beside is ready to slide in";
+    EXPECT_FALSE(hasPhoto(3, 1));
     turnToPage(2);
-    EXPECT_TRUE(hasPhoto(2, 1)) << "a locked stage shows its grey photo";
+    turnToPage(3);
+    EXPECT_TRUE(hasPhoto(3, 1)) << "a locked stage shows its grey photo";
+    EXPECT_TRUE(hasPhoto(2, 1));
+    EXPECT_TRUE(hasPhoto(4, 5));
     EXPECT_FALSE(hasPhoto(1, 1));
-    turnToPage(1);
-    EXPECT_TRUE(hasPhoto(1, 1));
-    EXPECT_FALSE(hasPhoto(2, 1));
+    EXPECT_FALSE(hasPhoto(5, 1));
 }
 
 TEST_F(Select, NamesTheOneStageThatKeepsTheFinaleLocked)
