@@ -32,8 +32,10 @@ constexpr long smallestToShare = 256 * 256;
 constexpr long smallestStandInToShare = 96 * 96;
 constexpr int fewestRowsInStandInBand = 24;
 /// How many times a frame gathers the rasters it needs and paints them on all threads: once a backdrop is
-/// painted, what it hides is known.
-constexpr int gatherings = 3;
+/// painted, what it hides is known. A cross-fade between two places of layered backdrops, each of which hides
+/// part of the one beneath, takes five or so; what is still missing after the last is painted on this thread
+/// alone, as the frame is put together.
+constexpr int gatherings = 6;
 /// Art in a layer that is fading in and no more opaque than this may be drawn rough for now, which none can
 /// tell from sharp.
 constexpr double faintest = 0.25;
