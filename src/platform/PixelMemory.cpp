@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
+
+#include <pthread.h>
 
 // Under the address sanitizer the blocks come from the heap, where it watches them.
 #if __has_include(<sys/mman.h>) && !defined(__SANITIZE_ADDRESS__)
@@ -32,6 +37,73 @@ struct Spare {
     void* block;
     std::size_t size;
 };
+
+void unmap(const Spare& spare) noexcept
+{
+#ifdef SORABI_MAPS_PIXELS
+    munmap(spare.block, spare.size);
+#else
+    ::operator delete(spare.block);
+#endif
+}
+
+class Unmapper;
+Unmapper& unmapper();
+
+/// Gives blocks back to the system on a thread of its own. Unmapping many pages takes a while, the longer
+/// the more threads the game runs, and a frame that lets go of rasters to make room for new ones should not
+/// wait for it. A process forked from this one starts a thread of its own when it first needs one.
+class Unmapper {
+public:
+    Unmapper()
+    {
+        pthread_atfork([] { unmapper().mutex_.lock(); }, [] { unmapper().mutex_.unlock(); },
+                       [] {
+                           unmapper().running_ = false;
+                           unmapper().mutex_.unlock();
+                       });
+    }
+
+    void add(const std::vector<Spare>& blocks)
+    {
+        if (blocks.empty())
+            return;
+        {
+            const std::scoped_lock lock(mutex_);
+            blocks_.insert(blocks_.end(), blocks.begin(), blocks.end());
+            if (!std::exchange(running_, true))
+                std::thread([this] { run(); }).detach();
+        }
+        pending_.notify_one();
+    }
+
+private:
+    [[noreturn]] void run()
+    {
+        for (;;) {
+            std::vector<Spare> blocks;
+            {
+                std::unique_lock lock(mutex_);
+                // Woken when there are some, and now and then besides, should a wake-up be missed.
+                pending_.wait_for(lock, std::chrono::milliseconds(100), [this] { return !blocks_.empty(); });
+                blocks.swap(blocks_);
+            }
+            for (const Spare& spare : blocks)
+                unmap(spare);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable pending_;
+    std::vector<Spare> blocks_;
+    bool running_ = false;
+};
+
+Unmapper& unmapper()
+{
+    static Unmapper* const instance = new Unmapper; // its thread runs until the process ends
+    return *instance;
+}
 
 class Pool {
 public:
@@ -73,8 +145,12 @@ public:
                 released = trimTo(limit_);
             }
         }
-        for (const Spare& spare : released)
-            unmap(spare);
+        try {
+            unmapper().add(released);
+        } catch (const std::exception&) { // with no memory to note them in, they are given back here
+            for (const Spare& spare : released)
+                unmap(spare);
+        }
     }
 
     void setLimit(std::size_t bytes)
@@ -127,15 +203,6 @@ private:
         return block == MAP_FAILED ? nullptr : block;
 #else
         return ::operator new(size, std::nothrow);
-#endif
-    }
-
-    static void unmap(const Spare& spare) noexcept
-    {
-#ifdef SORABI_MAPS_PIXELS
-        munmap(spare.block, spare.size);
-#else
-        ::operator delete(spare.block);
 #endif
     }
 

@@ -1,13 +1,41 @@
 #include "platform/PixelMemory.h"
 #include "platform/Image.h"
 
+#include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace sorabi {
 namespace {
 
 constexpr std::size_t megabyte = 1 << 20;
+
+std::size_t residentBytes()
+{
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+/// Whether a large image's pages go back to the system within a second of its being let go.
+bool givesBackALargeImage()
+{
+    pixelMemory::setSpareLimit(0);
+    std::optional<Image> large(std::in_place, 4096, 4096, 0xff336699); // 64 MB, all touched
+    const std::size_t holding = residentBytes();
+    large.reset();
+    for (int wait = 0; wait < 100; ++wait) {
+        if (residentBytes() + 48 * megabyte < holding)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 TEST(PixelMemory, AnImageLetGoOfLendsItsPagesToTheNextOfAboutItsSize)
 {
@@ -52,6 +80,22 @@ TEST(PixelMemory, WhatIsKeptStaysWithinItsLimitAndGoesBackWhenAsked)
     }
     pixelMemory::releaseSpares();
     EXPECT_EQ(pixelMemory::usage().spare, 0u);
+}
+
+TEST(PixelMemory, WhatIsNotKeptGoesBackToTheSystemSoonInAForkedProcessToo)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "under the sanitizers the pixels come from their heap";
+#endif
+    EXPECT_TRUE(givesBackALargeImage());
+    // The measuring tools fork a process for each run, which must not keep what it lets go.
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(givesBackALargeImage() ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    pixelMemory::setSpareLimit(16 * megabyte);
 }
 
 TEST(PixelMemory, SmallImagesAndCopiesAreOrdinaryValues)

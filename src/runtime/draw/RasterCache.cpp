@@ -205,15 +205,19 @@ bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budge
                 [&](std::size_t i) { paintJob(*shared[i].job, shared[i].band, shared[i].bands); });
     for (Job* job : own)
         paintJob(*job, 0, 1);
+    // Telling what a raster hides, and whether it shows anything at all, reads each of its pixels.
+    workers.run(jobs.size(), [&](std::size_t i) {
+        Job& job = jobs[i];
+        if (!job.rough)
+            finish(job.raster, job.whole);
+        else if (job.raster.pixels.isBlank()) // a rough one stands in, and so hides nothing beneath
+            job.raster.pixels = {};
+    });
     for (Job& job : jobs) {
         if (job.rough) {
-            // Stands in, and so hides nothing of what lies beneath.
-            if (job.raster.pixels.isBlank())
-                job.raster.pixels = {};
             rough_.insert_or_assign(job.key, std::move(job.raster));
             continue;
         }
-        finish(job.raster, job.whole);
         if (job.passing) {
             passed_.insert(job.key);
             passing_.emplace(job.key, std::move(job.raster));
