@@ -124,11 +124,14 @@ void HintPop::requestVideo()
         return;
     }
     kaihoPop.changeAdBtnEnabled(false);
+    // The video's panels stand where the unlock popup's does, which would peek out beneath them.
+    kaihoPop.call_toHaimen();
     video_ = main.adManager().playRewardedAd("Hint", [this](VideoAdResult result) { videoEnded(result); });
 }
 
 void HintPop::videoEnded(VideoAdResult result)
 {
+    kaihoPop.toSaizenmen();
     kaihoPop.changeAdBtnEnabled(true);
     switch (result) {
     case VideoAdResult::FINISHED:
