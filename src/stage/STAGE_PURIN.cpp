@@ -211,7 +211,8 @@ private:
         case stool:
             if (!isSwitchOn)
                 return;
-            hide(hitArea_footstool, footstool);
+            // He has what he was thinking of.
+            hide(hitArea_footstool, footstool, coffeeMakerAnim_next.clip("stool_thought"));
             isFootStoolGet = true;
             getItem(footStool);
             break;
