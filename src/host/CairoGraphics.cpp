@@ -23,7 +23,8 @@ std::mutex readingSvg;
 /// writes to the recording's own scratch memory, so each thread that paints the art at the same time replays
 /// a recording of its own. The first is made with the art, which a stage compiles as it loads: reading takes
 /// the lock that all drawings share, and the first frame that shows a new place would otherwise read its
-/// drawings one after another, while the threads that paint them wait.
+/// drawings one after another, while the threads that paint them wait. The copies that the other threads
+/// make are kept for as long as the owner of the art wants.
 class SvgArt : public Art {
 public:
     explicit SvgArt(std::string elements) : elements_(std::move(elements))
@@ -40,6 +41,13 @@ public:
 
     Rect bounds() const override { return bounds_; }
     bool paintsOnAnyThread() const override { return true; }
+
+    void letGoOfCopies() const override
+    {
+        const std::lock_guard lock(mutex_);
+        while (spare_.size() > 1)
+            spare_.pop_back();
+    }
 
     void paint(Image& target, const Matrix& toPixels) const override
     {

@@ -10,6 +10,7 @@
 #include "menu/StickerListMC.h"
 #include "menu/StickerPop.h"
 #include "progress/Pro.h"
+#include "runtime/Library.h"
 #include "runtime/TextField.h"
 
 #include <fmt/format.h>
@@ -55,6 +56,13 @@ void StickerScene::_remove()
     main.adManager().closeAllAdsAndJisha();
     main.pro().lastStickerPage = pageNo;
     McUtil::stopAllMovieClips(*this);
+}
+
+void StickerScene::_delete()
+{
+    // A sticker shows a scene of its stage, so the book compiles something of every stage: that goes with
+    // the book, as the photos go with the select screen.
+    main.library().unloadStages();
 }
 
 void StickerScene::addButtons()

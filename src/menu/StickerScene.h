@@ -19,6 +19,7 @@ public:
     void _start() override;
     void play_loop() override;
     void _remove() override;
+    void _delete() override;
 
 private:
     enum class Request { none, left, right, back };

@@ -23,6 +23,9 @@ public:
     /// For art that paints on the game's thread alone: art made on that thread that paints the same on any,
     /// to be kept only for the paints at hand; null where there is none.
     virtual std::shared_ptr<const Art> forAnyThread() const { return nullptr; }
+    /// Lets go of what the art keeps only so that several threads may paint it at once. Painting so again
+    /// makes that anew.
+    virtual void letGoOfCopies() const {}
 };
 
 using ArtPtr = std::shared_ptr<const Art>;

@@ -35,7 +35,8 @@ public:
     /// long as something uses it, and is compiled again when it is next asked for.
     void unloadStage(std::string_view symbol);
     /// Unloads every stage, but the one whose folder defines `kept` if it is given: what a screen compiled of
-    /// the stages whose photos and stickers it showed goes with the screen.
+    /// the stages whose photos and stickers it showed goes with the screen. The drawings that remain, but for
+    /// the kept stage's, let go of the copies that were made to paint each on several threads at once.
     void unloadStages(std::string_view kept = {});
     /// Loads everything, and returns what is wrong with it.
     std::vector<std::string> check();

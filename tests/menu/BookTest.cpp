@@ -1,4 +1,6 @@
 #include "menu/MenuFixture.h"
+#include "runtime/Library.h"
+#include "runtime/assets/Timeline.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +44,16 @@ TEST_F(Book, PagesThroughEveryPlace)
     tick(settleTicks);
     openBook();
     EXPECT_EQ(text("scene._pageNoDisp._currentNo"), "07");
+}
+
+TEST_F(Book, WhatItCompiledOfTheStagesGoesWithIt)
+{
+    // A sticker of the last stage, whose photos the select screen does not show on its first page.
+    const std::weak_ptr<const Timeline> sticker =
+        main().library().timeline(pro().getStickerTag(134) + "_DOT");
+    ASSERT_FALSE(sticker.expired());
+    steps({"tap scene._backBtn", "until scene SelectScene"});
+    EXPECT_TRUE(sticker.expired());
 }
 
 TEST_F(Book, LookingAtANewStickerTakesItsMarkAwayForGood)

@@ -3,7 +3,10 @@
 #include "runtime/assets/Timeline.h"
 #include "support/AssetScene.h"
 
+#include <barrier>
 #include <gmock/gmock.h>
+#include <malloc.h>
+#include <thread>
 
 namespace sorabi {
 namespace {
@@ -255,6 +258,48 @@ TEST(StageUnloading, AllStagesButOneGoAtOnce)
     scene.library().unloadStages();
     EXPECT_TRUE(two.expired());
     EXPECT_FALSE(shared.expired());
+}
+
+TEST(StageUnloading, CopiesOfADrawingThatThreadsPaintedAtOnceGoWhenStagesAreUnloaded)
+{
+    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
+    if (heapInUse() == 0)
+        GTEST_SKIP() << "this allocator does not tell what it holds";
+    // Some thousands of shapes, which a recording of the drawing holds each.
+    std::string shapes;
+    for (int i = 0; i < 4000; ++i)
+        shapes += fmt::format(R"(<path d="M{0} {1}q5 -9 10 0t10 0l-3 7z" fill="#{2:06x}"/>)", i % 97 * 2,
+                              i / 97 * 4, i * 2654435761U % 0xffffff);
+    AssetFolder assets("");
+    std::ofstream(assets.folder.path() / "many.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="shapes">)" << shapes << "</g></svg>";
+    RuntimeFixture scene(assets.folder.path());
+    const ArtPtr art = scene.runtime.library().timeline("many.shapes")->art->art;
+    const auto paint = [&] {
+        Image target(200, 200);
+        art->paint(target, {});
+    };
+    paint();
+    const double alone = heapInUse();
+
+    constexpr int threads = 4;
+    std::barrier together(threads);
+    std::vector<std::jthread> painters;
+    for (int thread = 0; thread < threads; ++thread)
+        painters.emplace_back([&] {
+            for (int round = 0; round < 3; ++round) {
+                together.arrive_and_wait();
+                paint();
+            }
+        });
+    painters.clear();
+    const double copies = heapInUse() - alone;
+    ASSERT_GT(copies, 1) << "each thread that painted along with another made a copy of its own";
+
+    scene.runtime.library().unloadStages();
+    EXPECT_LT(heapInUse() - alone, copies / 4);
+    paint();
+    EXPECT_LT(heapInUse() - alone, copies / 4) << "one thread alone needs no copy";
 }
 
 } // namespace

@@ -232,7 +232,7 @@ void AssetStore::unload(const std::string& stage)
         if (stageFolder(entry.displayName) == stage)
             entry.file.reset();
     heldForStage_.erase(stage);
-    std::erase_if(drawings_, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(drawings_, [](const auto& entry) { return entry.second.art.expired(); });
 }
 
 void AssetStore::holdUntilUnloaded(const std::string& stage, ArtPtr art)
@@ -252,6 +252,10 @@ void AssetStore::unloadAllBut(const std::string& kept)
             stages.insert(std::move(stage));
     for (const std::string& stage : stages)
         unload(stage);
+    for (const auto& [elements, drawing] : drawings_)
+        if (kept.empty() || drawing.stage != kept)
+            if (const ArtPtr art = drawing.art.lock())
+                art->letGoOfCopies();
 }
 
 Timeline AssetStore::compile(const Block& block)
@@ -275,12 +279,12 @@ ArtPtr AssetStore::drawing(const std::string& name, const Palette& palette)
     const auto [stem, id] = fileAndId(name);
     const SvgFile& file = *svgFile(stem);
     const std::string elements = file.elements(id, palette);
-    std::weak_ptr<const Art>& shared = drawings_[elements];
-    if (ArtPtr art = shared.lock())
+    SharedDrawing& shared = drawings_[elements];
+    if (ArtPtr art = shared.art.lock())
         return art;
     try {
         ArtPtr art = graphics_.svg(elements);
-        shared = art;
+        shared = {art, stageOf(name)};
         return art;
     } catch (const std::runtime_error& error) {
         throw AssetError(file.where(id), error.what());

@@ -33,7 +33,9 @@ public:
     /// Keeps the art of that stage folder until the folder is unloaded, for those that show it now and again
     /// but do not go with the stage, as a puppet that stays.
     void holdUntilUnloaded(const std::string& stage, ArtPtr art);
-    /// Unloads every stage folder but `kept` (none when it is empty).
+    /// Unloads every stage folder but `kept` (none when it is empty). The drawings that remain, but for the
+    /// kept stage's, let go of the copies that painting on several threads at once made of them: those were
+    /// for the places just left.
     void unloadAllBut(const std::string& kept);
     ArtPtr drawing(const std::string& name, const Palette& palette);
     /// The same art for the same tube, for as long as it is in recent use.
@@ -76,8 +78,13 @@ private:
 
     std::map<std::string, Compiled> timelines_;
     std::map<std::string, Timeline> scripts_;
+    struct SharedDrawing {
+        std::weak_ptr<const Art> art;
+        /// The stage folder of the name that it was made for.
+        std::string stage;
+    };
     /// By their elements, so that puppets share the parts that they colour alike while they are in use.
-    std::unordered_map<std::string, std::weak_ptr<const Art>> drawings_;
+    std::unordered_map<std::string, SharedDrawing> drawings_;
     std::map<std::string, std::vector<ArtPtr>> heldForStage_;
     std::map<Tube, ArtPtr> tubes_;
     std::map<Tube, ArtPtr> olderTubes_;
