@@ -1,5 +1,8 @@
 #include "runtime/draw/RasterCache.h"
 
+#include "platform/PixelMemory.h"
+
+#include <atomic>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -175,6 +178,48 @@ TEST(RasterCache, GatheredRastersArePaintedOnceAndKeptAsIfDrawn)
     EXPECT_FALSE(scene.cache.paintGathered(workers));
     EXPECT_EQ(scene.frame(), 0) << "the frame draws them all, those beyond the budget too";
     EXPECT_EQ(scene.frame(), 6) << "which are kept for that frame only";
+}
+
+/// Notes the most pixel memory in use while any of it is painted.
+class WeighingArt : public CountedArt {
+public:
+    WeighingArt(int& paints, std::atomic<std::size_t>& most) : CountedArt(paints), most_(most) {}
+    bool paintsOnAnyThread() const override { return true; }
+    void paint(Image& target, const Matrix& toPixels) const override
+    {
+        const std::size_t now = pixelMemory::usage().inUse;
+        for (std::size_t seen = most_; seen < now && !most_.compare_exchange_weak(seen, now);) {
+        }
+        CountedArt::paint(target, toPixels);
+    }
+
+private:
+    std::atomic<std::size_t>& most_;
+};
+
+TEST(RasterCache, AFrameThatComesToANewPlaceLetsTheOldOneGoBeforeItsPixelsAreTaken)
+{
+    constexpr int fit = 44; // ten screens
+    std::atomic<std::size_t> most = 0;
+    Scene scene(0);
+    for (int i = 0; i < 2 * fit; ++i)
+        scene.arts.push_back(std::make_shared<WeighingArt>(scene.paints, most));
+    Workers workers(2);
+    const auto gatherFrom = [&](int first) {
+        for (int i = first; i < first + fit; ++i)
+            scene.cache.gather(scene.arts[i], Matrix{}, PixelRect{0, 0, side, side},
+                               [](const Raster&, const Matrix*) {});
+        EXPECT_TRUE(scene.cache.paintGathered(workers));
+        scene.cache.endFrame();
+    };
+    gatherFrom(0);
+    const std::size_t oldPlace = pixelMemory::usage().inUse;
+    ASSERT_GE(oldPlace, std::size_t(fit) * side * side * sizeof(Argb));
+    most = 0;
+    gatherFrom(fit);
+    // Beside the rasters, the threads hold the bands that they paint.
+    EXPECT_LE(most, oldPlace + oldPlace / 10)
+        << "the new place's pixels were taken while the old place's were still held";
 }
 
 TEST(RasterCache, LookingForWhatIsKeptPaintsNothing)

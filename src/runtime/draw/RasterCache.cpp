@@ -178,6 +178,14 @@ bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budge
         int bands;
         long area() const { return job->raster.place.area() / bands; }
     };
+    // Room is made before the new pixels are taken, not as each is kept: a frame that comes to a new place
+    // would otherwise hold the old place's rasters and all of the new at once, half as much again as the
+    // budget, and the pixels let go are taken again at once where the sizes match.
+    long wanted = 0;
+    for (const Job& job : jobs)
+        if (!job.rough && !job.passing)
+            wanted += job.place.area() + bookkeeping;
+    makeRoom(wanted, Use::drawing);
     std::vector<Band> shared;
     std::vector<Job*> own;
     for (Job& job : jobs) {
