@@ -65,6 +65,12 @@ BitmapDataMaster::Picture BitmapDataMaster::stagePhoto(int stageNo, int photoNo)
     return get(fmt::format("STAGE_BMP_{}{}", airForNone(tables_.getStageTag(stageNo)), photoNo));
 }
 
+void BitmapDataMaster::letGoOfStagePhotos(int stageNo)
+{
+    if (stageNo <= tables_.getStageNum())
+        library_.unloadStage(fmt::format("STAGE_BMP_{}1", airForNone(tables_.getStageTag(stageNo))));
+}
+
 BitmapDataMaster::Picture BitmapDataMaster::get(const std::string& name)
 {
     if (const auto known = pictures_.find(name); known != pictures_.end())

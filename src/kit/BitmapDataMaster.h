@@ -39,6 +39,10 @@ public:
     Picture getStickerBmp(int stickerNo);
     Picture getDotStickerBmp(int stickerNo);
 
+    /// What was compiled of the stage for its photos goes, but for what is still shown: for a screen that has
+    /// let go of them while it stays.
+    void letGoOfStagePhotos(int stageNo);
+
     /// By the library name itself; "none" stands for "AIR".
     Picture getStageBmpTag(const std::string& tag) { return getOtherBmpTag(tag); }
     Picture getOtherBmpTag(const std::string& tag);

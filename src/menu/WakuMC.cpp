@@ -78,6 +78,7 @@ void WakuMC::setPhotosShown(bool shown)
         card_.dropPhotos();
         unlock_.child("stageKaihoSamuneMC").removeAllChildren();
         unlock_.child("stageKaihoSamuneGrayMC").removeAllChildren();
+        main_.bitmapDataMaster().letGoOfStagePhotos(stageNo_);
     }
 }
 

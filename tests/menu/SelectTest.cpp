@@ -83,6 +83,8 @@ TEST_F(Select, HoldsThePhotosOfThePageInSightAndOfThoseBesideItOnly)
     EXPECT_TRUE(hasPhoto(1, 1));
     EXPECT_TRUE(hasPhoto(2, 5)) << "the page beside is ready to slide in";
     EXPECT_FALSE(hasPhoto(3, 1));
+    const std::weak_ptr<const Timeline> firstPhoto = main().library().timeline("STAGE_BMP_INEMURI1");
+    ASSERT_FALSE(firstPhoto.expired());
     turnToPage(2);
     turnToPage(3);
     EXPECT_TRUE(hasPhoto(3, 1)) << "a locked stage shows its grey photo";
@@ -90,6 +92,7 @@ TEST_F(Select, HoldsThePhotosOfThePageInSightAndOfThoseBesideItOnly)
     EXPECT_TRUE(hasPhoto(4, 5));
     EXPECT_FALSE(hasPhoto(1, 1));
     EXPECT_FALSE(hasPhoto(5, 1));
+    EXPECT_TRUE(firstPhoto.expired()) << "what was compiled of a stage for its photos goes with them";
 }
 
 TEST_F(Select, NamesTheOneStageThatKeepsTheFinaleLocked)
