@@ -71,6 +71,11 @@ void BitmapDataMaster::letGoOfStagePhotos(int stageNo)
         library_.unloadStage(fmt::format("STAGE_BMP_{}1", airForNone(tables_.getStageTag(stageNo))));
 }
 
+void BitmapDataMaster::letGoOfSticker(int stickerNo)
+{
+    library_.unloadStage(pro_.getStickerTag(stickerNo));
+}
+
 BitmapDataMaster::Picture BitmapDataMaster::get(const std::string& name)
 {
     if (const auto known = pictures_.find(name); known != pictures_.end())

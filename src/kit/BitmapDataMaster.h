@@ -42,6 +42,8 @@ public:
     /// What was compiled of the stage for its photos goes, but for what is still shown: for a screen that has
     /// let go of them while it stays.
     void letGoOfStagePhotos(int stageNo);
+    /// The same for a sticker's stage, once the sticker is no longer shown.
+    void letGoOfSticker(int stickerNo);
 
     /// By the library name itself; "none" stands for "AIR".
     Picture getStageBmpTag(const std::string& tag) { return getOtherBmpTag(tag); }

@@ -7,6 +7,7 @@
 #include "progress/Pro.h"
 #include "runtime/TextField.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace sorabi {
@@ -15,22 +16,37 @@ namespace {
 constexpr double pressScale = 0.9;
 }
 
-StickerMC::StickerMC(Main& main, Clip& cell, int stickerNo) : main_(main), cell_(cell), stickerNo_(stickerNo)
+StickerMC::StickerMC(Main& main, Clip& cell, int stickerNo)
+    : main_(main), cell_(cell), stickerNo_(stickerNo),
+      got_(main.pro().getStickerStat(stickerNo) >= Tables::STICKER_STEP_KAIHO)
 {
-    const int state = main.pro().getStickerStat(stickerNo);
-    const bool got = state >= Tables::STICKER_STEP_KAIHO;
     cell.textField("_in._noTxt").setText(stickerNumberText(stickerNo));
-    cell.child("_in._newMarkMC").setVisible(state == Tables::STICKER_STEP_KAIHO);
-    cell.child("_in._stickerMC").setVisible(got);
-    cell.child("_in._dotStickerMC").setVisible(!got);
+    cell.child("_in._newMarkMC")
+        .setVisible(main.pro().getStickerStat(stickerNo) == Tables::STICKER_STEP_KAIHO);
+    cell.child("_in._stickerMC").setVisible(got_);
+    cell.child("_in._dotStickerMC").setVisible(!got_);
+}
 
-    BitmapDataMaster& pictures = main.bitmapDataMaster();
-    if (got)
-        showCentred(cell.child("_in._stickerMC._in"),
-                    stickerOrStandIn(main, pictures.getStickerBmp(stickerNo)));
+void StickerMC::showPicture()
+{
+    if (std::exchange(pictureShown_, true))
+        return;
+    BitmapDataMaster& pictures = main_.bitmapDataMaster();
+    if (got_)
+        showCentred(cell_.child("_in._stickerMC._in"),
+                    stickerOrStandIn(main_, pictures.getStickerBmp(stickerNo_)));
     else
-        showCentred(cell.child("_in._dotStickerMC._in"),
-                    stickerOrStandIn(main, pictures.getDotStickerBmp(stickerNo)));
+        showCentred(cell_.child("_in._dotStickerMC._in"),
+                    stickerOrStandIn(main_, pictures.getDotStickerBmp(stickerNo_)));
+}
+
+void StickerMC::dropPicture()
+{
+    if (!std::exchange(pictureShown_, false))
+        return;
+    cell_.clip("_in._stickerMC._in").removeAllChildren();
+    cell_.clip("_in._dotStickerMC._in").removeAllChildren();
+    main_.bitmapDataMaster().letGoOfSticker(stickerNo_);
 }
 
 void StickerMC::scaleChange(double scale)
@@ -48,7 +64,7 @@ void StickerMC::checknewMark()
     }
 }
 
-StickerListMC::StickerListMC(Main& main, int listNo) : Clip(main.library(), "StickerListMC")
+StickerListMC::StickerListMC(Main& main, int listNo) : Clip(main.library(), "StickerListMC"), listNo(listNo)
 {
     setName(fmt::format("page{}", listNo));
     hide();
@@ -98,6 +114,22 @@ void StickerListMC::showAllStickers()
 {
     for (const StickerMC& sticker : stickers_)
         sticker.clip().gotoAndStop("ANIM_END");
+}
+
+void StickerListMC::setPicturesShown(bool shown)
+{
+    for (StickerMC& sticker : stickers_)
+        shown ? sticker.showPicture() : sticker.dropPicture();
+}
+
+bool StickerListMC::showNextPicture()
+{
+    const auto lacking =
+        std::ranges::find_if(stickers_, [](const StickerMC& sticker) { return !sticker.pictureShown(); });
+    if (lacking == stickers_.end())
+        return false;
+    lacking->showPicture();
+    return true;
 }
 
 void StickerListMC::standByAnimSticker()

@@ -15,6 +15,11 @@ public:
 
     int getStickerNo() const { return stickerNo_; }
     Clip& clip() const { return cell_; }
+    /// Its picture shows a scene of its stage, compiled from that stage's art: it is shown only while its
+    /// page is in sight or beside it, and what was compiled for it goes with it.
+    void showPicture();
+    void dropPicture();
+    bool pictureShown() const { return pictureShown_; }
     void scaleChange(double scale);
     /// The player has looked at it: a new sticker loses its mark for good.
     void checknewMark();
@@ -23,6 +28,8 @@ private:
     Main& main_;
     Clip& cell_;
     int stickerNo_;
+    bool got_;
+    bool pictureShown_ = false;
 };
 
 /// One page of the sticker book. It starts out hidden, with its cells waiting to appear. Cells count from 1.
@@ -34,11 +41,16 @@ public:
     StickerListMC(Main& main, int listNo);
 
     void showAllStickers();
+    /// Shows or drops the pictures of all of its stickers, which none has at first.
+    void setPicturesShown(bool shown);
+    /// Shows the picture of one more of its stickers; false when all have theirs.
+    bool showNextPicture();
     /// These two do nothing for a cell past the last sticker.
     void startAnimSticker(int cellNo);
     void checkNewMark(int cellNo);
     void standByAnimSticker();
 
+    const int listNo;
     /// The sticker that was tapped, until the scene clears it.
     int stickerPopCallFlg = 0;
 

@@ -60,8 +60,8 @@ void StickerScene::_remove()
 
 void StickerScene::_delete()
 {
-    // A sticker shows a scene of its stage, so the book compiles something of every stage: that goes with
-    // the book, as the photos go with the select screen.
+    // A sticker shows a scene of its stage, so the book compiles something of the stages of the pages that
+    // it showed last: that goes with the book, as the photos go with the select screen.
     main.library().unloadStages();
 }
 
@@ -97,6 +97,7 @@ void StickerScene::addPages()
 
     page().setPosition(startPagePlace);
     page().show();
+    page().setPicturesShown(true);
     page().showAllStickers();
     showArrows();
     showPageNo();
@@ -115,6 +116,7 @@ void StickerScene::showPageNo()
 
 void StickerScene::play_loop()
 {
+    preparePicturesBeside();
     stepPopups();
     if (turn_ && !continueTurn())
         return;
@@ -124,6 +126,18 @@ void StickerScene::play_loop()
     }
     markShownStickerSeen();
     takeRequests();
+}
+
+void StickerScene::preparePicturesBeside()
+{
+    if (turn_)
+        return;
+    for (StickerListMC* other : PAGE_ARR)
+        if (std::abs(other->listNo - pageNo) > 1)
+            other->setPicturesShown(false);
+    for (const int beside : {pageNo + 1, pageNo - 1})
+        if (beside >= 1 && beside <= listMax() && PAGE_ARR.at(std::size_t(beside - 1))->showNextPicture())
+            return;
 }
 
 void StickerScene::stepPopups()
@@ -181,6 +195,7 @@ void StickerScene::startTurn(int toPage)
     turn_.emplace(page());
     page().setChildrenTakeTaps(false);
     pageNo = toPage;
+    page().setPicturesShown(true);
     page().setChildrenTakeTaps(false);
     page().setPosition(turnedPagePlace);
     page().show();

@@ -38,6 +38,9 @@ private:
     void showArrows();
     void showPageNo();
 
+    /// The pictures of the pages beside the one in sight, one a frame, so that a turn finds them ready; a
+    /// page further off lets its pictures go.
+    void preparePicturesBeside();
     void stepPopups();
     void callStickerPop(int stickerNo);
     void markShownStickerSeen();

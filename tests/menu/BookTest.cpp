@@ -56,6 +56,27 @@ TEST_F(Book, WhatItCompiledOfTheStagesGoesWithIt)
     EXPECT_TRUE(sticker.expired());
 }
 
+TEST_F(Book, HoldsThePicturesOfThePageInSightAndOfThoseBesideItOnly)
+{
+    const auto hasPicture = [this](int stickerNo) {
+        return find(cell(stickerNo) + "._in._dotStickerMC._in")["bounds"][2] > 0 ||
+               find(cell(stickerNo) + "._in._stickerMC._in")["bounds"][2] > 0;
+    };
+    const std::weak_ptr<const Timeline> first = main().library().timeline(pro().getStickerTag(1));
+    EXPECT_TRUE(hasPicture(1));
+    EXPECT_TRUE(hasPicture(16));
+    EXPECT_FALSE(hasPicture(33)) << "two pages on";
+    tick(16);
+    EXPECT_TRUE(hasPicture(32)) << "the page beside is ready to turn to";
+    steps({"tap scene._rightBtn", "tick 30", "tap scene._rightBtn", "tick 30"});
+    EXPECT_TRUE(hasPicture(33));
+    EXPECT_TRUE(hasPicture(17));
+    EXPECT_FALSE(hasPicture(1));
+    EXPECT_TRUE(first.expired()) << "what was compiled of a stage for a sticker goes with its picture";
+    tick(16);
+    EXPECT_TRUE(hasPicture(64));
+}
+
 TEST_F(Book, LookingAtANewStickerTakesItsMarkAwayForGood)
 {
     open(3);
