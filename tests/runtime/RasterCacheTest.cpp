@@ -85,6 +85,31 @@ TEST(RasterCache, PreparingTakesOnlyTheRoomOfWhatNoRecentFrameDrew)
     EXPECT_EQ(scene.paints, 0) << "what was prepared is there when it is shown";
 }
 
+TEST(RasterCache, WhatShowsNextTakesTheRoomOfAllThatTheLastFrameDidNotDraw)
+{
+    Scene scene(54);
+    const auto prepareFirstTen = [&](RasterCache::Showing showing) {
+        scene.paints = 0;
+        for (std::size_t i = 0; i < 10; ++i)
+            scene.cache.prepare(scene.arts[i], Matrix{}, PixelRect{0, 0, side, side},
+                                std::chrono::steady_clock::time_point::max(), showing);
+        return scene.paints;
+    };
+    EXPECT_EQ(scene.frame(10), 44);
+    // A cover comes over the place, hiding all but the last 24 pieces.
+    EXPECT_EQ(scene.frame(30), 0);
+    EXPECT_EQ(prepareFirstTen(RasterCache::Showing::maybe), 0) << "the place was drawn a frame ago";
+    EXPECT_EQ(prepareFirstTen(RasterCache::Showing::next), 10) << "the place beneath the cover shows next";
+    // The cover lifts on the place that was beneath it.
+    scene.paints = 0;
+    for (std::size_t i = 0; i < scene.arts.size(); ++i)
+        if (i < 10 || i >= 30)
+            scene.cache.visit(scene.arts[i], Matrix{}, PixelRect{0, 0, side, side},
+                              [](const Raster&, const Matrix*) {});
+    scene.cache.endFrame();
+    EXPECT_EQ(scene.paints, 0) << "what the cover's frame drew and what was prepared are both kept";
+}
+
 TEST(RasterCache, LargeArtShownAtTwoSizesIsNotTakenForAZoom)
 {
     // A backdrop, and its picture at half the size in a photo that one frame draws alone, as a popup whose

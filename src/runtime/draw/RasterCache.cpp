@@ -106,9 +106,10 @@ void RasterCache::keep(const ArtPtr& art, const Matrix& matrix, const PixelRect&
 }
 
 void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                          std::chrono::steady_clock::time_point until)
+                          std::chrono::steady_clock::time_point until, Showing showing)
 {
     preparingUntil_ = until;
+    preparing_ = showing;
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     if (!isBeingZoomed(view))
         visit(art, view, area, Use::preparing, StandIns::refused, [](const Raster&, const Matrix*) {});
@@ -477,9 +478,11 @@ const Raster* RasterCache::add(const ArtPtr& art, const Key& key, Raster raster,
 bool RasterCache::mayGo(const Entry& entry, Use use) const
 {
     // `prepare` runs once a frame has been drawn and ended. What it readies is not pushed out by more of it,
-    // nor what a frame drew of late, as things that blink or take turns are.
+    // nor what a frame drew of late, as things that blink or take turns are; but what a cover over the whole
+    // screen hides now is not what shows when it lifts, as the place beneath it is.
     if (use == Use::preparing)
-        return entry.drawnIn < frame_ - framesBetweenSweeps && !entry.prepared;
+        return entry.drawnIn < frame_ - (preparing_ == Showing::next ? 1 : framesBetweenSweeps) &&
+               !entry.prepared;
     return entry.drawnIn < frame_;
 }
 

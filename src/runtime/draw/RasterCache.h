@@ -51,10 +51,15 @@ public:
     /// Counts those of the rasters that `visit` would visit that are kept as drawn in this frame, painting
     /// none: for art that is shown from a picture made of them, and drawn again once that picture is let go.
     void keep(const ArtPtr& art, const Matrix& matrix, const PixelRect& area);
-    /// Makes the rasters that `visit` would visit, for art that is hidden now and may be shown soon, as many
-    /// as there is room and time for.
+    /// Whether art that is hidden now may be shown soon, as what lies beside the screen may, or is what shows
+    /// next, as what lies beneath a cover over the whole screen is once the cover lifts.
+    enum class Showing { maybe, next };
+    /// Makes the rasters that `visit` would visit, for art that is hidden now, as many as there is room and
+    /// time for. What shows next may take the room of whatever the last frame did not draw; what may be
+    /// shown, only that of what no recent frame drew.
     void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                 std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
+                 std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max(),
+                 Showing showing = Showing::maybe);
     enum class Gathered {
         /// All of the rasters are kept, and were visited.
         kept,
@@ -184,6 +189,7 @@ private:
     int framesSinceSweep_ = 0;
     long frame_ = 0;
     std::chrono::steady_clock::time_point preparingUntil_;
+    Showing preparing_ = Showing::maybe;
     /// What painting a raster has taken of late.
     double nanosecondsPerPixel_ = 0;
 };

@@ -113,7 +113,7 @@ public:
     void prepareBeneath(const PixelRect& screen, Items items, Clock::time_point until)
     {
         if (const auto base = baseOf(screen, items, Look::keptOnly))
-            prepare(screen, items.first(*base), until);
+            prepare(screen, items.first(*base), until, RasterCache::Showing::next);
     }
 
     /// Rasterises what lies wholly outside the screen, within `region`.
@@ -219,7 +219,8 @@ private:
     }
 
     /// Returns false once the time is up.
-    bool prepare(const PixelRect& region, Items items, Clock::time_point until)
+    bool prepare(const PixelRect& region, Items items, Clock::time_point until,
+                 RasterCache::Showing showing = RasterCache::Showing::maybe)
     {
         for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize) {
             const DrawItem& item = items[i];
@@ -230,8 +231,8 @@ private:
                 return false;
             if (item.art && !uprightFlatColor(*item.art, item.matrix))
                 cache_->prepare(item.art, item.matrix, area.moved(-int(item.matrix.tx), -int(item.matrix.ty)),
-                                until);
-            if (item.layerSize > 0 && !prepare(area, items.subspan(i + 1, item.layerSize), until))
+                                until, showing);
+            if (item.layerSize > 0 && !prepare(area, items.subspan(i + 1, item.layerSize), until, showing))
                 return false;
         }
         return true;
