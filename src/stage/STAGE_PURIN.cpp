@@ -41,7 +41,7 @@ private:
 
     static constexpr double kitchenX = 880;
 
-    Clip& openingAnim = SetMovieClip("openingAnim");
+    Clip& openingAnim = SetMovieClip("openingAnim", shown); // its first frame is the night's card
     Clip& openingAnim_next = SetMovieClip("openingAnim_next");
     Clip& bad1Anim = SetMovieClip("bad1Anim");
     Clip& bad2Anim = SetMovieClip("bad2Anim");
@@ -122,6 +122,7 @@ private:
 
     void skipOpening() override
     {
+        hide(openingAnim);
         if (pro.GameStepFlg > 0) {
             setX(kitchenX);
             startAtEnd(coffeeMakerAnim_next);
