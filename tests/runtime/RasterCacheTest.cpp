@@ -205,17 +205,18 @@ TEST(RasterCache, GatheredRastersArePaintedOnceAndKeptAsIfDrawn)
     EXPECT_EQ(scene.frame(), 6) << "which are kept for that frame only";
 }
 
-/// Notes the most pixel memory in use while any of it is painted.
-class WeighingArt : public CountedArt {
+/// A square painted on any thread, which notes the most pixel memory in use while any of it is painted.
+class WeighingArt : public Art {
 public:
-    WeighingArt(int& paints, std::atomic<std::size_t>& most) : CountedArt(paints), most_(most) {}
+    explicit WeighingArt(std::atomic<std::size_t>& most) : most_(most) {}
+    Rect bounds() const override { return {0, 0, side, side}; }
     bool paintsOnAnyThread() const override { return true; }
-    void paint(Image& target, const Matrix& toPixels) const override
+    void paint(Image& target, const Matrix&) const override
     {
         const std::size_t now = pixelMemory::usage().inUse;
         for (std::size_t seen = most_; seen < now && !most_.compare_exchange_weak(seen, now);) {
         }
-        CountedArt::paint(target, toPixels);
+        target.fill(target.rect(), 0xff0000ff);
     }
 
 private:
@@ -228,7 +229,7 @@ TEST(RasterCache, AFrameThatComesToANewPlaceLetsTheOldOneGoBeforeItsPixelsAreTak
     std::atomic<std::size_t> most = 0;
     Scene scene(0);
     for (int i = 0; i < 2 * fit; ++i)
-        scene.arts.push_back(std::make_shared<WeighingArt>(scene.paints, most));
+        scene.arts.push_back(std::make_shared<WeighingArt>(most));
     Workers workers(2);
     const auto gatherFrom = [&](int first) {
         for (int i = first; i < first + fit; ++i)
