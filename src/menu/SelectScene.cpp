@@ -5,6 +5,7 @@
 #include "app/SceneController.h"
 #include "kit/ButtonManager.h"
 #include "menu/PageMC.h"
+#include "menu/PagesBeside.h"
 #include "menu/Prompts.h"
 #include "menu/SettingPop.h"
 #include "progress/Pro.h"
@@ -246,12 +247,9 @@ void SelectScene::preparePhotosBeside()
 {
     if (slide_)
         return;
-    for (PageMC* other : pages_)
-        if (std::abs(other->pageNo - pageNo) > 1)
-            other->setPhotosShown(false);
-    for (const int beside : {pageNo + 1, pageNo - 1})
-        if (beside >= 1 && beside <= PageMC::PAGE_MAX && pages_.at(std::size_t(beside - 1))->showNextPhotos())
-            return;
+    preparePagesBeside(
+        pages_, pageNo, [](const PageMC& page) { return page.pageNo; },
+        [](PageMC& page) { page.setPhotosShown(false); }, [](PageMC& page) { return page.showNextPhotos(); });
 }
 
 void SelectScene::takePageReports()

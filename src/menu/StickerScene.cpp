@@ -6,6 +6,7 @@
 #include "base/Str.h"
 #include "kit/ButtonManager.h"
 #include "kit/McUtil.h"
+#include "menu/PagesBeside.h"
 #include "menu/SharePop.h"
 #include "menu/StickerListMC.h"
 #include "menu/StickerPop.h"
@@ -132,12 +133,10 @@ void StickerScene::preparePicturesBeside()
 {
     if (turn_)
         return;
-    for (StickerListMC* other : PAGE_ARR)
-        if (std::abs(other->listNo - pageNo) > 1)
-            other->setPicturesShown(false);
-    for (const int beside : {pageNo + 1, pageNo - 1})
-        if (beside >= 1 && beside <= listMax() && PAGE_ARR.at(std::size_t(beside - 1))->showNextPicture())
-            return;
+    preparePagesBeside(
+        PAGE_ARR, pageNo, [](const StickerListMC& page) { return page.listNo; },
+        [](StickerListMC& page) { page.setPicturesShown(false); },
+        [](StickerListMC& page) { return page.showNextPicture(); });
 }
 
 void StickerScene::stepPopups()
