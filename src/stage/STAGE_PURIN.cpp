@@ -70,6 +70,7 @@ private:
     Clip& coffeeMakerAnim = SetMovieClip("coffeeMakerAnim");
     Clip& coffeeMakerAnim_next = SetMovieClip("coffeeMakerAnim_next");
     Clip& darkMask = SetMovieClip("darkMask", shown);
+    Clip& fade = clip("fade");
 
     Clip& hitArea_sleep = SetMovieClipEvent("hitArea_sleep", heroInLivingRoom);
     Clip& hitArea_mama = SetMovieClipEvent("hitArea_mama", mother);
@@ -118,7 +119,17 @@ private:
     Door lowerDoor{isReizoukoOpen_under,        reizouko_open_under,          reizouko_close_under,
                    hitArea_reizouko_open_under, hitArea_reizouko_close_under, hitArea_purin_rot};
 
-    void _start() override { fadeMng.emplace(clip("fade")); }
+    void _start() override { fadeMng.emplace(fade); }
+
+    /// The cover says where he is going as it rises, and its words shrink away once the room behind it has
+    /// changed, while it still hides the room.
+    void wordsLeaveBeforeTheCover()
+    {
+        if (fadeIs(FADE_MODE_START))
+            fade.gotoAndPlay(isCoffeeMakerMoved ? "to_kitchen" : "hush");
+        if (fadeIs(FADE_MODE_RETURN))
+            fade.gotoAndPlay(isCoffeeMakerMoved ? "thinning_in_kitchen" : "thinning");
+    }
 
     void skipOpening() override
     {
@@ -138,6 +149,7 @@ private:
         if (openingDue(openingAnim))
             MovieClipStert(openingAnim);
         coverFade(openingAnim, openingAnim_next);
+        wordsLeaveBeforeTheCover();
         if (beforeLast(openingAnim_next))
             beginPlay();
     }
@@ -259,6 +271,7 @@ private:
         if (isCoffeeMakerMoved_next)
             return;
         if (isCoffeeMakerMoved) {
+            wordsLeaveBeforeTheCover();
             if (fadeIs(FADE_MODE_RETURN))
                 setX(kitchenX);
             if (fadeIs(FADE_MODE_ANIMSTART))
