@@ -300,6 +300,8 @@ private:
             hide(swipeArea_sleep, coffeeMakerAnim_next);
             playSE("SE_NOTICE");
             beginClear(clearAnim).endsBeforeLast(1);
+            if (!drop.on(swipeArea_reizouko))
+                clearAnim.gotoAndPlay("in_hand");
             return true;
         }
         return false;
