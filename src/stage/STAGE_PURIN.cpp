@@ -171,6 +171,7 @@ private:
         case television:
             hide(key == television ? hitArea_tv : hitArea_rimocon, openingAnim_next, rimocon, tv);
             beginBadEnding(horrorShow, bad2Anim).fadesTo(bad2Anim_after).endsBeforeLast(1);
+            fade.gotoAndPlay("hush");
             break;
         case outletTap:
             hide(hitArea_outlet, outlet);
@@ -309,6 +310,7 @@ private:
 
     void endingStep() override
     {
+        wordsLeaveBeforeTheCover();
         if (animStat == STEP_CLEAR) {
             if (clearAnim.currentLabel() == "PURIN_GET") {
                 playSE("SE_PYUI");
