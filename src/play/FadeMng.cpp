@@ -1,12 +1,26 @@
 #include "play/FadeMng.h"
 
+#include <string_view>
+
 namespace sorabi {
 
 using enum FadeMode;
 
+namespace {
+
+constexpr std::string_view thinning = "thinning";
+
+} // namespace
+
 FadeMng::FadeMng(DisplayObject& cover) : fadeMC(cover)
 {
     fadeMC.hide();
+}
+
+FadeMng::FadeMng(Clip& cover) : FadeMng(static_cast<DisplayObject&>(cover))
+{
+    if (cover.frameOf(thinning))
+        thinningCover = &cover;
 }
 
 void FadeMng::fadeStart(double step, double top, double startPoint)
@@ -19,6 +33,8 @@ void FadeMng::fadeStart(double step, double top, double startPoint)
     fadeMode = FADE_MODE_START;
     fadeMC.setAlpha(0);
     fadeMC.show();
+    if (thinningCover)
+        thinningCover->gotoAndPlay(1);
 }
 
 void FadeMng::fadeloop()
@@ -62,6 +78,8 @@ void FadeMng::rise()
     if (moveAlpha(fadeSpeed) >= fadeMax) {
         fadeMC.setAlpha(fadeMax);
         fadeMode = FADE_MODE_RETURN;
+        if (thinningCover)
+            thinningCover->gotoAndPlay(thinning);
     }
     if (fadeMC.alpha() >= mostlyCovered)
         isFadeAlpha = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
 
 namespace sorabi {
@@ -20,6 +21,10 @@ class FadeMng {
 public:
     /// Hides the cover.
     explicit FadeMng(DisplayObject& cover);
+    /// A cover that says what happens, as a time skip's clock and caption do, may let its words go before the
+    /// scene shows through: when it has a frame labelled "thinning", it plays from its first frame as it
+    /// rises, and from that label once what it hides has changed.
+    explicit FadeMng(Clip& cover);
 
     /// Ignored while a fade runs.
     void fadeStart(double step = 0.05, double top = 1.5, double startPoint = 0.7);
@@ -34,6 +39,8 @@ private:
     double moveAlpha(double by);
 
     DisplayObject& fadeMC;
+    /// The cover, when it has words to let go before it thins.
+    Clip* thinningCover = nullptr;
     FadeMode fadeMode = FadeMode::FADE_MODE_NON;
     double fadeSpeed = 0;
     double fadeMax = 0;

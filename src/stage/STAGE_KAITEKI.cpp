@@ -112,13 +112,6 @@ private:
         }
     }
 
-    // The cover says what it has to say while it is up, and is blank by the time the end of the line shows.
-    void endingStep() override
-    {
-        if (fadeIs(FADE_MODE_RETURN))
-            fade.gotoAndPlay("thinning");
-    }
-
     bool dropCheck(const Drop& drop) override
     {
         if (isMoving)

@@ -121,14 +121,16 @@ private:
 
     void _start() override { fadeMng.emplace(fade); }
 
-    /// The cover says where he is going as it rises, and its words shrink away once the room behind it has
-    /// changed, while it still hides the room.
-    void wordsLeaveBeforeTheCover()
+    /// The cover that rises as he leaves the living room says where he is off to, and its words go on the
+    /// kitchen's side of it, which the view jumps to under it.
+    void wordsForTheKitchen()
     {
+        if (!isCoffeeMakerMoved)
+            return;
         if (fadeIs(FADE_MODE_START))
-            fade.gotoAndPlay(isCoffeeMakerMoved ? "to_kitchen" : "hush");
+            fade.gotoAndPlay("to_kitchen");
         if (fadeIs(FADE_MODE_RETURN))
-            fade.gotoAndPlay(isCoffeeMakerMoved ? "thinning_in_kitchen" : "thinning");
+            fade.gotoAndPlay("thinning_in_kitchen");
     }
 
     void skipOpening() override
@@ -149,7 +151,6 @@ private:
         if (openingDue(openingAnim))
             MovieClipStert(openingAnim);
         coverFade(openingAnim, openingAnim_next);
-        wordsLeaveBeforeTheCover();
         if (beforeLast(openingAnim_next))
             beginPlay();
     }
@@ -171,7 +172,6 @@ private:
         case television:
             hide(key == television ? hitArea_tv : hitArea_rimocon, openingAnim_next, rimocon, tv);
             beginBadEnding(horrorShow, bad2Anim).fadesTo(bad2Anim_after).endsBeforeLast(1);
-            fade.gotoAndPlay("hush");
             break;
         case outletTap:
             hide(hitArea_outlet, outlet);
@@ -272,7 +272,7 @@ private:
         if (isCoffeeMakerMoved_next)
             return;
         if (isCoffeeMakerMoved) {
-            wordsLeaveBeforeTheCover();
+            wordsForTheKitchen();
             if (fadeIs(FADE_MODE_RETURN))
                 setX(kitchenX);
             if (fadeIs(FADE_MODE_ANIMSTART))
@@ -310,7 +310,6 @@ private:
 
     void endingStep() override
     {
-        wordsLeaveBeforeTheCover();
         if (animStat == STEP_CLEAR) {
             if (clearAnim.currentLabel() == "PURIN_GET") {
                 playSE("SE_PYUI");

@@ -1,5 +1,7 @@
 #include "play/FadeMng.h"
 
+#include "support/RuntimeFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -53,6 +55,38 @@ TEST(FadeMng, RemembersThatTheCoverRoseOnlyIfItHidMostOfTheScene)
     fade.fadeStart();
     run(fade);
     EXPECT_TRUE(fade.isFadeAlpha);
+}
+
+TEST(FadeMng, ACoverThatSaysWhatHappensHoldsItsWordsAsItRisesAndLetsThemGoBeforeItThins)
+{
+    RuntimeFixture scene;
+    auto& cover =
+        static_cast<Clip&>(scene.runtime.root().addChild(scene.runtime.library().create("hair.cover")));
+    DisplayObject& words = cover.child("words");
+    FadeMng fade{cover};
+    scene.tick(20); // it has stood a while before the fade
+    fade.fadeStart();
+    for (int tick = 1; fade.GetFadeMode() != FADE_MODE_RETURN; ++tick) {
+        ASSERT_LT(tick, 100);
+        fade.fadeloop();
+        scene.tick();
+        if (fade.GetFadeMode() == FADE_MODE_UP) {
+            EXPECT_EQ(words.alpha(), 1) << "rising, tick " << tick;
+        }
+    }
+    while (cover.alpha() >= 1) {
+        fade.fadeloop();
+        scene.tick();
+    }
+    EXPECT_EQ(words.alpha(), 0) << "gone before the scene starts to show through";
+
+    // Once more, as an after-scene's cover rises a second time.
+    while (fade.GetFadeMode() != FADE_MODE_NON)
+        fade.fadeloop();
+    fade.fadeStart();
+    fade.fadeloop();
+    scene.tick();
+    EXPECT_EQ(cover.child("words").alpha(), 1);
 }
 
 } // namespace
