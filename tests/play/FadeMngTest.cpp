@@ -57,7 +57,7 @@ TEST(FadeMng, RemembersThatTheCoverRoseOnlyIfItHidMostOfTheScene)
     EXPECT_TRUE(fade.isFadeAlpha);
 }
 
-TEST(FadeMng, ACoverThatSaysWhatHappensHoldsItsWordsAsItRisesAndLetsThemGoBeforeItThins)
+TEST(FadeMng, ACoverThatSaysWhatHappensShowsItsWordsOnlyWhileItHidesTheScenes)
 {
     RuntimeFixture scene;
     auto& cover =
@@ -70,7 +70,11 @@ TEST(FadeMng, ACoverThatSaysWhatHappensHoldsItsWordsAsItRisesAndLetsThemGoBefore
         ASSERT_LT(tick, 100);
         fade.fadeloop();
         scene.tick();
-        if (fade.GetFadeMode() == FADE_MODE_UP) {
+        // They do not lie over the scene that it leaves, and they are up once it hides most of it.
+        if (cover.alpha() <= 0.3) {
+            EXPECT_EQ(words.alpha(), 0) << "rising, tick " << tick;
+        }
+        if (cover.alpha() >= 0.7) {
             EXPECT_EQ(words.alpha(), 1) << "rising, tick " << tick;
         }
     }
@@ -84,8 +88,10 @@ TEST(FadeMng, ACoverThatSaysWhatHappensHoldsItsWordsAsItRisesAndLetsThemGoBefore
     while (fade.GetFadeMode() != FADE_MODE_NON)
         fade.fadeloop();
     fade.fadeStart();
-    fade.fadeloop();
-    scene.tick();
+    while (cover.alpha() < 0.7) {
+        fade.fadeloop();
+        scene.tick();
+    }
     EXPECT_EQ(cover.child("words").alpha(), 1);
 }
 
