@@ -1,5 +1,7 @@
 #include "play/FadeMng.h"
 
+#include "runtime/Clip.h"
+
 #include <string_view>
 
 namespace sorabi {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
 
 namespace sorabi {
+
+class Clip;
 
 enum class FadeMode {
     FADE_MODE_NON,
