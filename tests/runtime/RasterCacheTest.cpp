@@ -5,6 +5,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <optional>
+#include <span>
 
 namespace sorabi {
 namespace {
@@ -203,6 +204,37 @@ TEST(RasterCache, GatheredRastersArePaintedOnceAndKeptAsIfDrawn)
     EXPECT_FALSE(scene.cache.paintGathered(workers));
     EXPECT_EQ(scene.frame(), 0) << "the frame draws them all, those beyond the budget too";
     EXPECT_EQ(scene.frame(), 6) << "which are kept for that frame only";
+}
+
+TEST(RasterCache, WhatStandsInRoughIsPaintedOnceAndMadeSharpOneAfterAnotherWhileItWaits)
+{
+    // Some rasters painted first tell how long painting takes; then a faint popup of eight pieces, with no
+    // time to spare in any frame.
+    Scene scene(9);
+    Workers workers(2);
+    scene.frame(8);
+    const std::span popup(scene.arts.data(), 8);
+    const auto faintFrame = [&] {
+        scene.paints = 0;
+        for (const ArtPtr& art : popup)
+            scene.cache.gather(
+                art, Matrix{}, PixelRect{0, 0, side, side}, [](const Raster&, const Matrix*) {},
+                RasterCache::StandIns::allowed, RasterCache::Rough::allowed);
+        while (scene.cache.paintGathered(workers, std::chrono::nanoseconds{0})) {
+        }
+        int rough = 0;
+        for (const ArtPtr& art : popup)
+            scene.cache.visit(
+                art, Matrix{}, PixelRect{0, 0, side, side},
+                [&](const Raster&, const Matrix* standIn) { rough += standIn != nullptr; },
+                RasterCache::StandIns::allowed, RasterCache::Rough::allowed);
+        scene.cache.endFrame();
+        return std::pair{scene.paints, rough};
+    };
+    EXPECT_EQ(faintFrame(), std::pair(8, 7)) << "all but one are painted rough at first";
+    for (int waiting = 6; waiting >= 0; --waiting)
+        EXPECT_EQ(faintFrame(), std::pair(1, waiting)) << "each frame paints one sharp, and none rough again";
+    EXPECT_EQ(faintFrame(), std::pair(0, 0));
 }
 
 /// A square painted on any thread, which notes the most pixel memory in use while any of it is painted.

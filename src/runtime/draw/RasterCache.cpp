@@ -129,11 +129,14 @@ RasterCache::Gathered RasterCache::gather(const ArtPtr& art, const Matrix& matri
 }
 
 void RasterCache::note(const ArtPtr& art, const Key& key, const PixelRect& place, const PixelRect& whole,
-                       bool passing)
+                       bool passing, bool sharpening)
 {
-    missed_ = true;
-    if (gatheredKeys_.insert(key).second)
-        gathered_.push_back({key, art, place, whole, passing, roughAllowed_ && !passing});
+    // What stands in rough is drawn this frame whether or not there is time for its own.
+    missed_ = missed_ || !sharpening;
+    if (gatheredKeys_.insert(key).second) {
+        gathered_.push_back({key, art, place, whole, passing, roughAllowed_ && !passing && !sharpening});
+        gathered_.back().sharpening = sharpening;
+    }
 }
 
 std::vector<RasterCache::Job*> RasterCache::roughOnes(std::vector<Job>& jobs, std::chrono::nanoseconds budget,
@@ -146,6 +149,8 @@ std::vector<RasterCache::Job*> RasterCache::roughOnes(std::vector<Job>& jobs, st
     double left = 0;
     std::vector<Job*> mayBeRough;
     for (Job& job : jobs) {
+        if (job.sharpening)
+            continue;
         left += cost(job);
         if (job.mayBeRough)
             mayBeRough.push_back(&job);
@@ -161,6 +166,32 @@ std::vector<RasterCache::Job*> RasterCache::roughOnes(std::vector<Job>& jobs, st
     return rough;
 }
 
+void RasterCache::keepSharpeningWithin(std::vector<Job>& jobs, std::chrono::nanoseconds budget,
+                                       std::size_t threads)
+{
+    const auto cost = [&](const Job& job) {
+        return nanosecondsPerPixel_ * double(job.place.area()) * (job.rough ? roughScale * roughScale : 1);
+    };
+    double left = double(budget.count()) * double(threads);
+    std::vector<Job*> sharpening;
+    for (Job& job : jobs) {
+        if (job.sharpening)
+            sharpening.push_back(&job);
+        else
+            left -= cost(job);
+    }
+    // The smallest first, so that as many are sharp as there is time for.
+    std::ranges::stable_sort(sharpening, {}, [](const Job* job) { return job->place.area(); });
+    for (Job* job : sharpening) {
+        const bool first = !std::exchange(sharpenedInFrame_, true);
+        if (!first && (nanosecondsPerPixel_ <= 0 || cost(*job) > left))
+            break;
+        left -= cost(*job);
+        job->sharpening = false;
+    }
+    std::erase_if(jobs, [](const Job& job) { return job.sharpening; });
+}
+
 bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budget)
 {
     if (gathered_.empty())
@@ -169,6 +200,9 @@ bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budge
     gatheredKeys_.clear();
     for (Job* job : roughOnes(jobs, budget, workers.size() + 1))
         job->rough = true;
+    keepSharpeningWithin(jobs, budget, workers.size() + 1);
+    if (jobs.empty())
+        return false;
     // The largest first, so that the threads finish together; what may only be painted on this thread
     // is painted once the rest is.
     // A large raster is painted in bands, so that one of art that takes long, as a stage's photo does, is
@@ -224,9 +258,10 @@ bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budge
     });
     for (Job& job : jobs) {
         if (job.rough) {
-            rough_.insert_or_assign(job.key, std::move(job.raster));
+            rough_.insert_or_assign(job.key, RoughRaster{std::move(job.raster), frame_});
             continue;
         }
+        rough_.erase(job.key);
         if (job.passing) {
             passed_.insert(job.key);
             passing_.emplace(job.key, std::move(job.raster));
@@ -350,15 +385,19 @@ bool RasterCache::visitView(const ArtPtr& art, const View& view, const PixelRect
             visitor(*raster, nullptr);
     };
     const PixelRect whole = wholeOf(*art, view);
-    // Where a rough raster stands in for the one at `place` this frame, that is drawn, and is not gathered
-    // again; or else the raster itself.
+    // Where a rough raster stands in for the one at `place`, that is drawn, and the raster itself is gathered
+    // to be painted once there is time; or else the raster itself.
     const auto visitPlace = [&](const PixelRect& place) {
         const Key key{view, place.x, place.y};
         if (roughAllowed_ && (use == Use::drawing || use == Use::gathering) && !index_.contains(key))
             if (const auto rough = rough_.find(key); rough != rough_.end()) {
                 static constexpr Matrix fromRough{1 / roughScale, 0, 0, 1 / roughScale, 0, 0};
-                if (use == Use::drawing)
-                    visitor(rough->second, &fromRough);
+                if (use == Use::gathering) {
+                    note(art, key, place, whole, false, true);
+                } else {
+                    rough->second.drawnIn = frame_;
+                    visitor(rough->second.raster, &fromRough);
+                }
                 return;
             }
         visitIfMade(raster(art, view, place, whole, use));
@@ -532,9 +571,11 @@ void RasterCache::finish(Raster& raster, const PixelRect& whole)
 
 void RasterCache::endFrame()
 {
+    // A rough raster is painted once, and drawn in each frame that wants it until its own is there.
+    std::erase_if(rough_, [&](const auto& rough) { return rough.second.drawnIn != frame_; });
+    sharpenedInFrame_ = false;
     ++frame_;
     passing_.clear();
-    rough_.clear();
     if (passed_.size() > mostPassed)
         passed_.clear();
     passed_.insert(stoodIn_.begin(), stoodIn_.end());

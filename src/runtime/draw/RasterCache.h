@@ -115,6 +115,9 @@ private:
         /// May be painted at half its size for now, and is to be.
         bool mayBeRough = false;
         bool rough = false;
+        /// A rough raster that an earlier frame painted stands in for it: it is painted sharp only with time
+        /// to spare.
+        bool sharpening = false;
         Raster raster;
         double nanoseconds = 0;
         /// The art, or what paints the same on any thread.
@@ -138,8 +141,8 @@ private:
     /// Whether the entry may make room for a raster of this use.
     bool mayGo(const Entry& entry, Use use) const;
     /// Notes a raster to be painted by `paintGathered`, once.
-    void note(const ArtPtr& art, const Key& key, const PixelRect& place, const PixelRect& whole,
-              bool passing);
+    void note(const ArtPtr& art, const Key& key, const PixelRect& place, const PixelRect& whole, bool passing,
+              bool sharpening = false);
     /// The view and the pixels of a rough raster that stands in for one of `view` at `place`.
     static View roughView(const View& view);
     static PixelRect roughPlace(const PixelRect& place);
@@ -147,6 +150,9 @@ private:
     /// take no longer than `budget` on `threads`.
     std::vector<Job*> roughOnes(std::vector<Job>& jobs, std::chrono::nanoseconds budget,
                                 std::size_t threads) const;
+    /// Leaves in `jobs` those of the rasters that stand in rough that there is time left to paint sharp
+    /// after the rest: at least one a frame, so that a popup that stays faint for long is sharp in the end.
+    void keepSharpeningWithin(std::vector<Job>& jobs, std::chrono::nanoseconds budget, std::size_t threads);
     /// Keeps a raster that this frame draws, if the budget allows, or else for the rest of the frame.
     const Raster* add(const ArtPtr& art, const Key& key, Raster raster, Use use, double nanoseconds);
     /// Makes room for `area` pixels; false if there is none.
@@ -173,9 +179,15 @@ private:
     /// The steps of zooms that this frame drew from stand-ins, which are passed once it ends.
     std::vector<Key> stoodIn_;
     std::vector<Job> gathered_;
-    /// Rasters at half the size of the view that they stand in for, painted in this frame while their own
-    /// wait, by the key of their own.
-    std::map<Key, Raster> rough_;
+    /// Rasters at half the size of the view that they stand in for while their own wait, by the key of their
+    /// own, and the frame that last drew each. They last for as long as each frame draws them.
+    struct RoughRaster {
+        Raster raster;
+        long drawnIn = 0;
+    };
+    std::map<Key, RoughRaster> rough_;
+    /// Whether this frame has painted sharp one that stood in rough.
+    bool sharpenedInFrame_ = false;
     /// Whether what is being visited or gathered may be drawn from those.
     bool roughAllowed_ = false;
     std::set<Key> gatheredKeys_;
