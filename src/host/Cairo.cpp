@@ -1,5 +1,7 @@
 #include "host/Cairo.h"
 
+#include <pango/pangocairo.h>
+
 namespace sorabi {
 namespace {
 
@@ -24,6 +26,20 @@ private:
 };
 
 } // namespace
+
+std::unique_lock<std::mutex> layOutTextAlone()
+{
+    static std::mutex layingOut;
+    std::unique_lock lock(layingOut);
+    // Lives as long as the game, as the map that pango would make for each thread lives as long as it.
+    static PangoFontMap* const shared = pango_cairo_font_map_new();
+    thread_local bool sharing = false;
+    if (!sharing) {
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(shared));
+        sharing = true;
+    }
+    return lock;
+}
 
 CairoSurface surfaceOn(const Image& image)
 {

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <functional>
 #include <glib-object.h>
+#include <mutex>
 
 namespace sorabi {
 
@@ -30,6 +31,12 @@ enum class PaintThreads {
     /// The function paints with what is its own or only read: a path, a picture's pixels.
     any
 };
+/// Held while text is laid out, by pango or by librsvg, which also keeps state of its own between drawings.
+/// Every thread lays text out in one font map, so that each font, at each size and slant, is loaded once for
+/// all of them: pango would keep a map for each thread, with a copy of every font that the thread has laid
+/// text out in, megabytes over the stages on threads that paint for the whole game. So one thread at a time
+/// lays text out.
+[[nodiscard]] std::unique_lock<std::mutex> layOutTextAlone();
 /// Art that is painted by a function, in the art's own units.
 ArtPtr cairoArt(const Rect& bounds, std::function<void(cairo_t*)> paint,
                 PaintThreads threads = PaintThreads::gameOnly);

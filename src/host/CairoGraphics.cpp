@@ -14,24 +14,20 @@ namespace {
 
 constexpr int jpegQuality = 80;
 
-/// librsvg keeps state of its own between drawings, so one drawing is read at a time; the recordings that
-/// it makes are replayed on any thread.
-std::mutex readingSvg;
-
-/// SVG, recorded as drawing operations when it is read. Replaying those is faster than asking librsvg again,
-/// and it keeps translucent groups right when the art is turned or mirrored, which librsvg does not. A replay
-/// writes to the recording's own scratch memory, so each thread that paints the art at the same time replays
-/// a recording of its own. The first is made with the art, which a stage compiles as it loads: reading takes
-/// the lock that all drawings share, and the first frame that shows a new place would otherwise read its
-/// drawings one after another, while the threads that paint them wait. The copies that the other threads
-/// make are kept for as long as the owner of the art wants.
+/// SVG, recorded as drawing operations when it is read, one drawing at a time (`layOutTextAlone`). Replaying
+/// those is faster than asking librsvg again, and it keeps translucent groups right when the art is turned or
+/// mirrored, which librsvg does not. A replay writes to the recording's own scratch memory, so each thread
+/// that paints the art at the same time replays a recording of its own. The first is made with the art, which
+/// a stage compiles as it loads: reading takes the lock that all drawings share, and the first frame that
+/// shows a new place would otherwise read its drawings one after another, while the threads that paint them
+/// wait. The copies that the other threads make are kept for as long as the owner of the art wants.
 class SvgArt : public Art {
 public:
     explicit SvgArt(std::string elements) : elements_(std::move(elements))
     {
         const RsvgRectangle unit{0, 0, 1, 1};
         RsvgRectangle ink{};
-        const std::lock_guard lock(readingSvg);
+        const auto lock = layOutTextAlone();
         // A drawing without ink fails to be measured, and rightly stays empty.
         if (rsvg_handle_get_geometry_for_layer(parse(unit).get(), nullptr, &unit, &ink, nullptr, nullptr))
             bounds_ = {ink.x, ink.y, ink.width, ink.height};
@@ -68,7 +64,7 @@ public:
     }
 
 private:
-    /// Wants `readingSvg` held for as long as the handle lives.
+    /// Wants `layOutTextAlone` held for as long as the handle lives.
     GObjectPtr<RsvgHandle> parse(const RsvgRectangle& page) const
     {
         const std::string document = fmt::format(
@@ -94,11 +90,11 @@ private:
                 return recording;
             }
         }
-        const std::lock_guard lock(readingSvg);
+        const auto lock = layOutTextAlone();
         return record(page);
     }
 
-    /// Wants `readingSvg` held.
+    /// Wants `layOutTextAlone` held.
     CairoSurface record(const PixelRect& page) const
     {
         const RsvgRectangle viewport{0, 0, double(page.width), double(page.height)};

@@ -80,6 +80,7 @@ void place(cairo_path_t& path, Point offset, double scale)
 
 ArtPtr CairoGraphics::text(const std::string& text, const TextStyle& style)
 {
+    const auto lock = layOutTextAlone();
     // Unbounded, because cairo drops the glyphs that lie far outside a surface.
     const CairoSurface scratch{cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
     const CairoContext context{cairo_create(scratch.get())};

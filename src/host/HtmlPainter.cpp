@@ -71,7 +71,9 @@ litehtml::uint_ptr HtmlPainter::create_font(const char*, int size, int weight, l
     if (italic == litehtml::fontStyleItalic)
         pango_font_description_set_style(face.get(), PANGO_STYLE_ITALIC);
 
-    const GObjectPtr<PangoContext> pango{pango_font_map_create_context(pango_cairo_font_map_get_default())};
+    // A map of its own, as its layouts are used long after, without the lock of the map that drawings share.
+    static PangoFontMap* const fontMap = pango_cairo_font_map_new();
+    const GObjectPtr<PangoContext> pango{pango_font_map_create_context(fontMap)};
     const Font& font =
         fonts_.emplace_back(Font{.layout = GObjectPtr<PangoLayout>{pango_layout_new(pango.get())},
                                  .underlined = (decoration & litehtml::font_decoration_underline) != 0});

@@ -3,8 +3,11 @@
 #include "support/AssetScene.h"
 #include "support/GameFixture.h"
 
+#include <fmt/format.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <thread>
 
 namespace sorabi {
 namespace {
@@ -372,6 +375,41 @@ TEST(Drawing, TextIsTheSameShapeAtEverySizeAndItsGlyphsAreKeptOnce)
     for (double size = 20.5; size < 40; size += 0.5)
         inkAt(size);
     EXPECT_LT(heapInUse() - before, 0.5);
+}
+
+TEST(Drawing, TheFontsOfTheTextInDrawingsAreLoadedOnceForEveryThreadThatPaints)
+{
+    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
+    if (heapInUse() == 0)
+        GTEST_SKIP() << "this allocator does not tell what it holds";
+    AssetScene scene("");
+    // A font for each size, on a thread that lives on as the threads that paint do.
+    const auto drawAtEverySize = [&] {
+        for (double size = 20; size < 80; size += 0.5)
+            scene.graphics.svg(
+                fmt::format(R"(<text font-family="MotoyaLMaru" font-size="{}">おはよう</text>)", size));
+    };
+    std::promise<void> measured;
+    const std::shared_future<void> done = measured.get_future().share();
+    std::vector<std::thread> painters;
+    const auto onAThreadOfItsOwn = [&] {
+        const double before = heapInUse();
+        std::promise<void> drawn;
+        painters.emplace_back([&, done] {
+            drawAtEverySize();
+            drawn.set_value();
+            done.wait();
+        });
+        drawn.get_future().wait();
+        return heapInUse() - before;
+    };
+    const double first = onAThreadOfItsOwn();
+    const double second = onAThreadOfItsOwn();
+    measured.set_value();
+    for (std::thread& painter : painters)
+        painter.join();
+    EXPECT_GT(first, 1) << "the fonts of each size are kept";
+    EXPECT_LT(second, first / 4) << "the second thread loaded them again";
 }
 
 } // namespace
