@@ -45,6 +45,14 @@ public:
             spare_.pop_back();
     }
 
+    std::size_t readyForThreads() const override
+    {
+        if (bounds_.empty())
+            return Art::readyForThreads();
+        const std::lock_guard lock(mutex_);
+        return spare_.size();
+    }
+
     void paint(Image& target, const Matrix& toPixels) const override
     {
         if (bounds_.empty())

@@ -3,6 +3,8 @@
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -26,6 +28,9 @@ public:
     /// Lets go of what the art keeps only so that several threads may paint it at once. Painting so again
     /// makes that anew.
     virtual void letGoOfCopies() const {}
+    /// How many threads may paint the art at once with what it keeps; on more, the others make what they
+    /// need anew, which takes a while.
+    virtual std::size_t readyForThreads() const { return std::numeric_limits<std::size_t>::max(); }
 };
 
 using ArtPtr = std::shared_ptr<const Art>;

@@ -281,6 +281,7 @@ TEST(StageUnloading, CopiesOfADrawingThatThreadsPaintedAtOnceGoWhenStagesAreUnlo
     };
     paint();
     const double alone = heapInUse();
+    EXPECT_EQ(art->readyForThreads(), 1u);
 
     constexpr int threads = 4;
     std::barrier together(threads);
@@ -295,9 +296,11 @@ TEST(StageUnloading, CopiesOfADrawingThatThreadsPaintedAtOnceGoWhenStagesAreUnlo
     painters.clear();
     const double copies = heapInUse() - alone;
     ASSERT_GT(copies, 1) << "each thread that painted along with another made a copy of its own";
+    EXPECT_GE(art->readyForThreads(), 2u) << "and keeps it";
 
     scene.runtime.library().unloadStages();
     EXPECT_LT(heapInUse() - alone, copies / 4);
+    EXPECT_EQ(art->readyForThreads(), 1u);
     paint();
     EXPECT_LT(heapInUse() - alone, copies / 4) << "one thread alone needs no copy";
 }

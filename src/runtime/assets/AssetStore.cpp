@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <unordered_set>
 
 namespace sorabi {
 namespace {
@@ -15,13 +16,22 @@ namespace {
 class BuiltStill : public Art {
 public:
     BuiltStill(Graphics& graphics, std::unique_ptr<const Clip> clip, const Rect& bounds,
-               Renderer::ArtForAnyThread inside)
-        : graphics_(graphics), clip_(std::move(clip)), bounds_(bounds), inside_(std::move(inside))
+               Renderer::ArtForAnyThread inside, std::vector<ArtPtr> arts)
+        : graphics_(graphics), clip_(std::move(clip)), bounds_(bounds), inside_(std::move(inside)),
+          arts_(std::move(arts))
     {
     }
 
     Rect bounds() const override { return bounds_; }
     bool paintsOnAnyThread() const override { return true; }
+    /// Each band paints all that the clip holds.
+    std::size_t readyForThreads() const override
+    {
+        std::size_t ready = Art::readyForThreads();
+        for (const ArtPtr& art : arts_)
+            ready = std::min(ready, art->readyForThreads());
+        return ready;
+    }
     void paint(Image& target, const Matrix& toPixels) const override
     {
         Renderer::drawOnce(graphics_, target, *clip_, toPixels, inside_);
@@ -32,6 +42,8 @@ private:
     std::unique_ptr<const Clip> clip_;
     Rect bounds_;
     Renderer::ArtForAnyThread inside_;
+    /// What the clip draws, each once.
+    std::vector<ArtPtr> arts_;
 };
 
 /// A clip's first frame as one piece of art. The clip is built anew for each paint, so that the art costs
@@ -59,17 +71,24 @@ public:
         // and so is each picture inside, as the select screen's greyed photos hold their stage's photo.
         const DrawList items = flatten(*clip, Matrix{}, PixelRect::around(bounds_), Precision::exact);
         Renderer::ArtForAnyThread inside;
+        std::vector<ArtPtr> arts;
+        std::unordered_set<const Art*> seen;
         for (const DrawItem& item : items) {
-            if (!item.art || item.art->paintsOnAnyThread() || inside.contains(item.art.get()))
+            if (!item.art || !seen.insert(item.art.get()).second)
+                continue;
+            arts.push_back(item.art);
+            if (item.art->paintsOnAnyThread())
                 continue;
             ArtPtr readied = item.art->forAnyThread();
             if (!readied) {
                 staysOnGamesThread_ = true;
                 return nullptr;
             }
-            inside.emplace(item.art.get(), std::move(readied));
+            inside.emplace(item.art.get(), readied);
+            arts.back() = std::move(readied);
         }
-        return std::make_shared<BuiltStill>(graphics_, std::move(clip), bounds_, std::move(inside));
+        return std::make_shared<BuiltStill>(graphics_, std::move(clip), bounds_, std::move(inside),
+                                            std::move(arts));
     }
 
 private:

@@ -211,6 +211,8 @@ bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budge
         Job* job;
         int band;
         int bands;
+        /// How many threads may paint its art at once with what the art keeps.
+        std::size_t atOnce;
         long area() const { return job->raster.place.area() / bands; }
     };
     // Room is made before the new pixels are taken, not as each is kept: a frame that comes to a new place
@@ -232,10 +234,17 @@ bool RasterCache::paintGathered(Workers& workers, std::chrono::nanoseconds budge
             continue;
         }
         const int bands = bandsOf(*job.painting, job.raster.place);
+        const std::size_t atOnce = job.painting->readyForThreads();
         for (int band = 0; band < bands; ++band)
-            shared.push_back({&job, band, bands});
+            shared.push_back({&job, band, bands, atOnce});
     }
     std::ranges::stable_sort(shared, std::greater{}, &Band::area);
+    // A thread that paints art along with others may have to make what it needs of it anew, which for a
+    // drawing means reading it again, one drawing at a time: a new place whose largest drawing came first,
+    // band after band, had the threads take turns reading it. They paint other art meanwhile instead.
+    spreadApart(
+        shared, workers.size() + 1, [](const Band& band) { return band.job->painting.get(); },
+        [](const Band& band) { return band.atOnce; });
     std::mutex timing;
     const auto paintJob = [&](Job& job, int band, int bands) {
         const auto before = Clock::now();

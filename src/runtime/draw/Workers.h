@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -45,5 +47,36 @@ private:
     std::exception_ptr failure_;
     bool stopping_ = false;
 };
+
+/// Keeps the jobs for `run` in order, but for those of a kind of which `threads` would take more at once than
+/// `atOnce` allows: each of those waits for jobs of other kinds among the next few.
+template <class Job, class KindOf, class AtOnce>
+void spreadApart(std::vector<Job>& jobs, std::size_t threads, KindOf kindOf, AtOnce atOnce)
+{
+    if (threads < 2)
+        return;
+    const std::size_t lookahead = 4 * threads;
+    // Taken from near the front, where a deque lets go of them cheaply.
+    std::deque<Job> left(jobs.begin(), jobs.end());
+    jobs.clear();
+    while (!left.empty()) {
+        // What the other threads may be doing as the next job is taken.
+        const auto recent = jobs.end() - std::ptrdiff_t(std::min(threads - 1, jobs.size()));
+        const auto fits = [&](const Job& job) {
+            const std::size_t most = atOnce(job);
+            if (most >= threads)
+                return true;
+            const auto kind = kindOf(job);
+            return std::size_t(std::count_if(recent, jobs.end(),
+                                             [&](const Job& taken) { return kindOf(taken) == kind; })) < most;
+        };
+        const auto end = left.begin() + std::ptrdiff_t(std::min(lookahead, left.size()));
+        auto next = std::find_if(left.begin(), end, fits);
+        if (next == end)
+            next = left.begin();
+        jobs.push_back(std::move(*next));
+        left.erase(next);
+    }
+}
 
 } // namespace sorabi
