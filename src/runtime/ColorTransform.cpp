@@ -26,7 +26,7 @@ ColorTransform ColorTransform::tint(Argb color, double amount)
     return transform;
 }
 
-void ColorTransform::apply(Image& image) const
+void ColorTransform::apply(Image& image, const PixelRect& area) const
 {
     // In 16.16 fixed point. The pixels are premultiplied, so an offset counts by its pixel's alpha.
     std::array<int, 3> times{};
@@ -35,18 +35,20 @@ void ColorTransform::apply(Image& image) const
         times[channel] = int(std::clamp(multiplier[channel], -32.0, 32.0) * 0x10000);
         plus[channel] = int(std::clamp(offset[channel] / 255, -32.0, 32.0) * 0x10000);
     }
-    for (Argb& pixel : image.pixels()) {
-        if (grey)
-            pixel = drained(pixel);
-        const int alpha = int(pixel >> 24);
-        Argb result = pixel & 0xff000000;
-        for (std::size_t channel = 0; alpha != 0 && channel < times.size(); ++channel) {
-            const int value = int(pixel >> channelShifts[channel] & 0xff);
-            const int changed = (value * times[channel] + alpha * plus[channel] + 0x8000) >> 16;
-            result |= Argb(std::clamp(changed, 0, alpha)) << channelShifts[channel];
+    const PixelRect inside = area.intersected(image.rect());
+    for (int y = inside.y; y < inside.bottom(); ++y)
+        for (Argb& pixel : image.row(y).subspan(std::size_t(inside.x), std::size_t(inside.width))) {
+            if (grey)
+                pixel = drained(pixel);
+            const int alpha = int(pixel >> 24);
+            Argb result = pixel & 0xff000000;
+            for (std::size_t channel = 0; alpha != 0 && channel < times.size(); ++channel) {
+                const int value = int(pixel >> channelShifts[channel] & 0xff);
+                const int changed = (value * times[channel] + alpha * plus[channel] + 0x8000) >> 16;
+                result |= Argb(std::clamp(changed, 0, alpha)) << channelShifts[channel];
+            }
+            pixel = result;
         }
-        pixel = result;
-    }
 }
 
 } // namespace sorabi

@@ -17,7 +17,9 @@ struct ColorTransform {
     static ColorTransform tint(Argb color, double amount);
 
     bool isIdentity() const { return *this == ColorTransform{}; }
-    void apply(Image& image) const;
+    void apply(Image& image) const { apply(image, image.rect()); }
+    /// Changes only the pixels inside `area`.
+    void apply(Image& image, const PixelRect& area) const;
 
     friend bool operator==(const ColorTransform&, const ColorTransform&) = default;
 };

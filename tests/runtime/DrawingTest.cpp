@@ -81,6 +81,18 @@ clip scene
     EXPECT_EQ(scene.colorAt(470, 105), black) << "a turned picture is cut along its own edges";
 }
 
+/// Plays the scene for some frames, drawing each where it changed, against the same frame drawn whole.
+::testing::AssertionResult eachFrameDrawnAsWhole(AssetScene& scene, int frames)
+{
+    for (int frame = 1; frame <= frames; ++frame) {
+        scene.tick();
+        scene.runtime.draw();
+        if (auto same = drawnAsWhole(scene.runtime); !same)
+            return same << ", in frame " << frame;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(Drawing, RepaintsOnlyWhatChanged)
 {
     AssetScene scene("");
@@ -217,11 +229,35 @@ clip scene 24
   end stop
 )");
     scene.place("scene");
-    for (int frame = 1; frame <= 24; ++frame) {
-        scene.tick();
-        scene.runtime.draw();
-        ASSERT_TRUE(drawnAsWhole(scene.runtime)) << "frame " << frame;
-    }
+    EXPECT_TRUE(eachFrameDrawnAsWhole(scene, 24));
+}
+
+TEST(Drawing, LayersOfManySizesInOneFrameArePutTogetherAsWhenDrawnWhole)
+{
+    // Side by side and one inside another, layers of other sizes that fade, are tinted and cut by masks, so
+    // that a frame lets go of the pixels it puts each together on and takes them again at another size;
+    // one fades in over frames while a square inside it moves. Each frame is compared with the same frame
+    // drawn whole.
+    AssetScene scene(R"(
+clip pair 20
+  put t.square scale 3
+  blue = t.square --paint=#00f at 20,0
+  6-14 blue x -20 ease linear
+clip nest
+  put pair at 0,0 alpha 0.6
+  put t.square at 40,40 scale 6 tint #0f0 0.5
+clip scene 20
+  put t.square at 320,560 scale 40
+  put pair at 40,60 alpha 0.5
+  put nest at 300,100 scale 4 tint #fff 0.3
+  put t.square at 100,400 scale 12 mask t.square crop 0,-10,10,20
+  fading = pair at 150,600 scale 6 alpha 0
+  1-20 fading alpha 1 ease linear
+  put nest at 500,700 alpha 0.7
+  end stop
+)");
+    scene.place("scene");
+    EXPECT_TRUE(eachFrameDrawnAsWhole(scene, 20));
 }
 
 TEST(Drawing, WhatLiesBeneathTheMovingThingsIsShownAsItIsNow)

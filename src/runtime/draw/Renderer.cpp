@@ -1,11 +1,13 @@
 #include "runtime/draw/Renderer.h"
 
 #include "platform/PixelMemory.h"
+#include "runtime/ColorTransform.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <limits>
 
 namespace sorabi {
 namespace {
@@ -36,9 +38,32 @@ constexpr int fewestRowsInStandInBand = 24;
 /// part of the one beneath, takes five or so; what is still missing after the last is painted on this thread
 /// alone, as the frame is put together.
 constexpr int gatherings = 6;
+/// A frame's picture is put together in strips of this many rows of the screen, each on one thread, which
+/// does all that the frame does to those rows in turn while they are at hand in its cache. The strips lie the
+/// same whatever the threads, so that what is sampled in them does too.
+constexpr int rowsInStrip = 64;
 /// Art in a layer that is fading in and no more opaque than this may be drawn rough for now, which none can
 /// tell from sharp.
 constexpr double faintest = 0.25;
+
+/// Something done to the pixels inside `area` of `target`, whose first row is row `top` of the screen: the
+/// same done row by row as all at once.
+struct PixelWork {
+    enum class Kind { fill, wash, blend, blendMapped, recolor };
+    Kind kind;
+    Image* target;
+    int top;
+    PixelRect area;
+    Argb color = 0;
+    double alpha = 1;
+    Blend mode = Blend::over;
+    const Image* source = nullptr;
+    int x = 0;
+    int y = 0;
+    Matrix toTarget{};
+    bool padded = false;
+    ColorTransform transform{};
+};
 
 /// Pixels to paint on, and the place of their corner on the screen.
 struct Sheet {
@@ -57,6 +82,35 @@ public:
         : graphics_(graphics), cache_(cache), sheets_(sheets), faded_(faded), mostFadedArea_(mostFadedArea),
           workers_(workers)
     {
+    }
+
+    /// From here until `putTogether`, the picture's pixels are worked on all at once, strip by strip.
+    void startPuttingTogether() { puttingTogether_ = true; }
+
+    /// Does the work kept since `startPuttingTogether`, in strips of the screen on all threads: each does
+    /// what falls in its strip in the order asked for, which is all that any pixel needs.
+    void putTogether()
+    {
+        if (pending_.empty())
+            return;
+        int top = std::numeric_limits<int>::max();
+        int bottom = std::numeric_limits<int>::min();
+        for (const PixelWork& work : pending_) {
+            top = std::min(top, work.top + work.area.y);
+            bottom = std::max(bottom, work.top + work.area.bottom());
+        }
+        const int first = top >= 0 ? top / rowsInStrip : -((rowsInStrip - 1 - top) / rowsInStrip);
+        const int strips = (bottom - first * rowsInStrip + rowsInStrip - 1) / rowsInStrip;
+        inTurn(strips, [&](int strip) {
+            const int stripTop = (first + strip) * rowsInStrip;
+            for (const PixelWork& work : pending_) {
+                const int from = std::max(work.area.y, stripTop - work.top);
+                const int to = std::min(work.area.bottom(), stripTop + rowsInStrip - work.top);
+                if (from < to)
+                    doWork(work, PixelRect{work.area.x, from, work.area.width, to - from});
+            }
+        });
+        pending_.clear();
     }
 
     /// Sheets that are not used in a frame are let go, as a fade is drawn over many frames in a row.
@@ -87,9 +141,9 @@ public:
         const auto base = baseOf(region, items.subspan(beneath));
         if (!base && beneath > 0) {
             paintUnderlay(*underlay, region, items.first(beneath), background);
-            blend(screen, region, underlay->pixels, 0, 0, 1, Blend::copy);
+            blend({screen}, region, underlay->pixels, 0, 0, 1, Blend::copy);
         } else if (!base) {
-            screen.fill(region, background);
+            work({PixelWork::Kind::fill, &screen, 0, region, background});
         }
         paint({screen}, region, items.subspan(beneath + base.value_or(0)));
     }
@@ -305,27 +359,87 @@ private:
         inTurn(bands, [&](int index) { band(inside.band(index, bands)); });
     }
 
-    void blend(Image& target, const PixelRect& area, const Image& source, int x, int y, double alpha,
+    /// Does the work, or keeps it for `putTogether` while the picture is being put together.
+    void work(const PixelWork& work)
+    {
+        if (puttingTogether_) {
+            PixelWork kept = work;
+            kept.area = work.area.intersected(work.target->rect());
+            if (!kept.area.empty())
+                pending_.push_back(kept);
+            return;
+        }
+        if (work.kind != PixelWork::Kind::blendMapped)
+            return inBands(*work.target, work.area, [&](const PixelRect& band) { doWork(work, band); });
+        // Pixman steps down the rows from the first of each call, so that where a band starts tells a little
+        // in what it reads: the bands are the same however many threads there are.
+        const PixelRect area = work.area.intersected(work.target->rect());
+        const int bands = area.area() >= smallestStandInToShare
+                              ? std::clamp(area.height / fewestRowsInStandInBand, 1, mostBands)
+                              : 1;
+        inTurn(bands, [&](int band) { doWork(work, area.band(band, bands)); });
+    }
+
+    void doWork(const PixelWork& work, const PixelRect& area) const
+    {
+        switch (work.kind) {
+        case PixelWork::Kind::fill:
+            return work.target->fill(area, work.color);
+        case PixelWork::Kind::wash:
+            return graphics_.wash(*work.target, area, work.color, work.alpha);
+        case PixelWork::Kind::blend:
+            return graphics_.blend(*work.target, area, *work.source, work.x, work.y, work.alpha, work.mode);
+        case PixelWork::Kind::blendMapped:
+            return graphics_.blendMapped(*work.target, area, *work.source, work.toTarget, work.alpha,
+                                         work.mode, work.padded);
+        case PixelWork::Kind::recolor:
+            return work.transform.apply(*work.target, area);
+        }
+    }
+
+    /// Whether work kept for `putTogether` reads or changes the pixels.
+    bool pendingUses(const Image& pixels) const
+    {
+        return std::ranges::any_of(pending_, [&](const PixelWork& work) {
+            return work.target == &pixels || work.source == &pixels;
+        });
+    }
+
+    /// What has to be done at once, and not strip by strip: what is kept until then is done first.
+    struct AtOnce {
+        explicit AtOnce(Painter& painter) : painter(painter), was(painter.puttingTogether_)
+        {
+            painter.putTogether();
+            painter.puttingTogether_ = false;
+        }
+        ~AtOnce() { painter.puttingTogether_ = was; }
+        AtOnce(const AtOnce&) = delete;
+        AtOnce& operator=(const AtOnce&) = delete;
+
+        Painter& painter;
+        bool was;
+    };
+
+    void blend(Sheet target, const PixelRect& area, const Image& source, int x, int y, double alpha,
                Blend mode)
     {
         if (mode == Blend::mask ||
-            !area.intersected(target.rect()).intersected(source.rect().moved(x, y)).empty())
-            inBands(target, area,
-                    [&](const PixelRect& band) { graphics_.blend(target, band, source, x, y, alpha, mode); });
+            !area.intersected(target.pixels.rect()).intersected(source.rect().moved(x, y)).empty())
+            work({PixelWork::Kind::blend, &target.pixels, target.y, area, 0, alpha, mode, &source, x, y});
     }
 
     void put(Sheet sheet, const PixelRect& area, const Sheet& source, double alpha, Blend mode)
     {
-        blend(sheet.pixels, area.moved(-sheet.x, -sheet.y), source.pixels, source.x - sheet.x,
-              source.y - sheet.y, alpha, mode);
+        blend(sheet, area.moved(-sheet.x, -sheet.y), source.pixels, source.x - sheet.x, source.y - sheet.y,
+              alpha, mode);
     }
 
     void paintArt(Sheet sheet, const PixelRect& area, const ArtPtr& art, const Matrix& matrix, double alpha,
                   Blend mode)
     {
         if (const auto color = uprightFlatColor(*art, matrix); color && mode == Blend::over)
-            return inBands(sheet.pixels, area.moved(-sheet.x, -sheet.y),
-                           [&](const PixelRect& band) { graphics_.wash(sheet.pixels, band, *color, alpha); });
+            return work({PixelWork::Kind::wash, &sheet.pixels, sheet.y, area.moved(-sheet.x, -sheet.y),
+                         *color, alpha});
 
         const int originX = int(matrix.tx);
         const int originY = int(matrix.ty);
@@ -338,8 +452,8 @@ private:
                 mode == Blend::over && alpha == 1 && raster.opaque.intersected(part) == part;
             const int x = originX - sheet.x;
             const int y = originY - sheet.y;
-            blend(sheet.pixels, part.moved(x, y), raster.pixels, raster.place.x + x, raster.place.y + y,
-                  alpha, replaces ? Blend::copy : mode);
+            blend(sheet, part.moved(x, y), raster.pixels, raster.place.x + x, raster.place.y + y, alpha,
+                  replaces ? Blend::copy : mode);
         };
         if (!cache_ || !cache_->visit(art, matrix, wanted, putDown, standInsFor(mode), roughFor(mode)))
             paintAfresh(sheet, area, *art, matrix, alpha, mode);
@@ -423,16 +537,17 @@ private:
         const int y = originY - sheet.y;
         const Matrix toSheet = Matrix::translation({double(x), double(y)}) * toView *
                                Matrix::translation({double(raster.place.x), double(raster.place.y)});
-        // Pixman steps down the rows from the first of each call, so that where a band starts tells a little
-        // in what it reads: the bands are the same however many threads there are.
-        const PixelRect area = part.moved(x, y).intersected(sheet.pixels.rect());
-        const int bands = area.area() >= smallestStandInToShare
-                              ? std::clamp(area.height / fewestRowsInStandInBand, 1, mostBands)
-                              : 1;
-        inTurn(bands, [&](int band) {
-            graphics_.blendMapped(sheet.pixels, area.band(band, bands), raster.pixels, toSheet, alpha, mode,
-                                  upright(toView));
-        });
+        PixelWork mapped{PixelWork::Kind::blendMapped,
+                         &sheet.pixels,
+                         sheet.y,
+                         part.moved(x, y),
+                         0,
+                         alpha,
+                         mode,
+                         &raster.pixels};
+        mapped.toTarget = toSheet;
+        mapped.padded = upright(toView);
+        work(mapped);
         // The pixels on the edge of what it covers may have been left out, or drawn over by its neighbour.
         const PixelRect margin{part.x - 1, part.y - 1, part.width + 2, part.height + 2};
         approximated_.add(margin.intersected(wanted).moved(originX, originY));
@@ -453,6 +568,7 @@ private:
     void paintAfresh(Sheet sheet, const PixelRect& area, const Art& art, const Matrix& matrix, double alpha,
                      Blend mode)
     {
+        const AtOnce atOnce(*this);
         // Large art that is being zoomed or turned is painted in bands, on all threads. Cairo's edges differ
         // a little where a band ends, so the bands are the same however many threads there are.
         if (art.paintsOnAnyThread() && area.area() >= smallestToBand) {
@@ -492,10 +608,15 @@ private:
         Image& pixels = lease.pixels;
         const Sheet layer{pixels, area.x, area.y};
         Region approximate = approximating([&] { paintMasked(layer, area, head, contents); });
-        if (!head.color.isIdentity())
-            head.color.apply(pixels);
+        if (!head.color.isIdentity()) {
+            PixelWork recolor{PixelWork::Kind::recolor, &pixels, area.y, pixels.rect()};
+            recolor.transform = head.color;
+            work(recolor);
+        }
         put(sheet, area, layer, head.alpha, Blend::over);
         if (fading && fadedArea() + area.area() <= mostFadedArea_) {
+            // The kept layers move as they are added to.
+            putTogether();
             faded_->push_back({head, DrawList(contents.begin(), contents.end()), area});
             std::swap(faded_->back().pixels, pixels);
             faded_->back().approximate = std::move(approximate);
@@ -550,6 +671,7 @@ private:
         // The layers inside may be kept too, and the list of kept layers grow.
         const DrawItem head = kept.head;
         const PixelRect area = kept.area;
+        putTogether(); // what was kept of the picture until now may read the layer's pixels, which move
         Image pixels = std::move(kept.pixels);
         const Sheet layer{pixels, area.x, area.y};
         Region approximate = approximating([&] {
@@ -557,10 +679,11 @@ private:
                 const PixelRect part = rect.intersected(area);
                 if (part.empty())
                     continue;
-                pixels.fill(part.moved(-area.x, -area.y), 0);
+                work({PixelWork::Kind::fill, &pixels, area.y, part.moved(-area.x, -area.y)});
                 paintMasked(layer, part, head, contents);
             }
         });
+        putTogether();
         (*faded_)[index].pixels = std::move(pixels);
         (*faded_)[index].approximate = std::move(approximate);
         keep(contents);
@@ -576,6 +699,7 @@ private:
             return;
         if (sheetsInUse_ == sheets_.size())
             sheets_.emplace_back();
+        putTogether();
         std::swap(sheets_[sheetsInUse_], stale->pixels);
         stale->area = {};
     }
@@ -595,7 +719,7 @@ private:
         Lease(Painter& painter, const PixelRect& area) : painter(painter), pixels(painter.take())
         {
             pixels.reshape(area.width, area.height);
-            painter.inBands(pixels, pixels.rect(), [&](const PixelRect& band) { pixels.fill(band, 0); });
+            painter.work({PixelWork::Kind::fill, &pixels, area.y, pixels.rect()});
         }
         ~Lease() { --painter.sheetsInUse_; }
         Lease(const Lease&) = delete;
@@ -609,6 +733,9 @@ private:
     {
         if (sheetsInUse_ == sheets_.size())
             sheets_.emplace_back();
+        // A sheet let go of in this frame may be leased again, and so take another size.
+        if (pendingUses(sheets_[sheetsInUse_]))
+            putTogether();
         mostSheetsInUse_ = std::max(mostSheetsInUse_, sheetsInUse_ + 1);
         return sheets_[sheetsInUse_++];
     }
@@ -623,6 +750,8 @@ private:
     std::size_t mostSheetsInUse_ = 0;
     Region approximated_;
     bool faint_ = false;
+    bool puttingTogether_ = false;
+    std::vector<PixelWork> pending_;
 };
 
 /// How many items from the bottom the lists share, counting whole items only: a layer with its contents.
@@ -694,8 +823,10 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
             if (!cache_.paintGathered(workers_, gatheringTime_ - (Clock::now() - gathering)))
                 break;
         }
+        painter.startPuttingTogether();
         for (const PixelRect& rect : changed.rects())
             painter.repaint(screen_, rect, shown_, background, &underlay_);
+        painter.putTogether();
         std::erase_if(faded_, [](const FadedLayer& kept) { return !kept.used; });
         // The cache sees the underlay's art used as if it were drawn: what it keeps, and how it tells a zoom
         // from art shown at two sizes, stay as they would be without the underlay.
