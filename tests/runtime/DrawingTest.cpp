@@ -158,38 +158,89 @@ TEST(Drawing, StagesPhotosArePaintedInBandsOnSeveralThreadsAsOnTheGamesThreadAlo
     EXPECT_GT(inked, 100'000) << "the photos are drawn";
 }
 
+/// Draws the runtime's frames with no time to paint rasters in, so that whatever may be rough is.
+struct HurriedRenderer {
+    explicit HurriedRenderer(Runtime& runtime) : runtime(runtime), renderer(runtime.graphics())
+    {
+        renderer.setGatheringTime(std::chrono::nanoseconds{0});
+    }
+
+    void draw()
+    {
+        renderer.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
+    }
+
+    /// Whether the frame just drawn stood in rough for some of its rasters, and was sharp, as if drawn
+    /// whole, within a few frames more.
+    ::testing::AssertionResult roughAndThenSharp()
+    {
+        const Region rough = renderer.approximated();
+        if (rough.empty())
+            return ::testing::AssertionFailure() << "no raster was stood in for";
+        Renderer whole(runtime.graphics());
+        whole.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
+        if (auto same = sameAsWhole(renderer.screen(), whole.screen(), rough); !same)
+            return same << ", drawn rough";
+        for (int frames = 1; !renderer.approximated().empty() && frames < 40; ++frames)
+            draw();
+        if (!renderer.approximated().empty())
+            return ::testing::AssertionFailure() << "still rough after 40 frames";
+        return sameAsWhole(renderer.screen(), whole.screen(), {});
+    }
+
+    Runtime& runtime;
+    Renderer renderer;
+};
+
 TEST(Drawing, APopupThatBeginsToFadeInIsDrawnRoughWhileItsRastersWaitAndSharpWithinAFewFrames)
 {
     RuntimeFixture game;
     Runtime& runtime = game.runtime;
     runtime.root().addChild(runtime.library().create("inemuri.classroom"));
-    Renderer renderer(runtime.graphics());
-    renderer.setGatheringTime(std::chrono::nanoseconds{0});
-    const auto draw = [&] {
-        renderer.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
-    };
-    draw();
-    // A faint popup of large art, whose rasters there is no time for: all but one are drawn rough at first.
+    HurriedRenderer renderer(runtime);
+    renderer.draw();
+    // A faint popup of large art, whose rasters there is no time for: all but one are drawn rough at first,
+    // and one more is sharp in each frame.
     DisplayObject& popup = runtime.root().add<DisplayObject>();
     for (const char* art : {"ninzin_room.hall", "ninzin_room.counter", "ninzin.table_left", "ninzin.tray"})
         popup.addChild(runtime.library().create(art)).setScale(1.2);
     popup.setAlpha(0.2);
-    draw();
-    const Region rough = renderer.approximated();
-    EXPECT_FALSE(rough.empty()) << "the rasters that wait are stood in for";
-    Renderer whole(runtime.graphics());
-    whole.update(runtime.root(), runtime.screenToPixels(), runtime.viewport(), runtime.background());
-    EXPECT_TRUE(sameAsWhole(renderer.screen(), whole.screen(), rough));
-    int frames = 1;
-    for (; !renderer.approximated().empty() && frames < 40; ++frames)
-        draw();
-    EXPECT_TRUE(renderer.approximated().empty()) << "one more is sharp in each frame";
-    EXPECT_TRUE(sameAsWhole(renderer.screen(), whole.screen(), {}));
+    renderer.draw();
+    EXPECT_TRUE(renderer.roughAndThenSharp());
     // Opaque enough to be seen, it is never rough.
     popup.setAlpha(0.6);
     popup.setX(-30);
-    draw();
-    EXPECT_TRUE(renderer.approximated().empty());
+    renderer.draw();
+    EXPECT_TRUE(renderer.renderer.approximated().empty());
+}
+
+TEST(Drawing, WhatACoverBeginsToShowAsItLiftsIsDrawnRoughWhileItsRastersWaitAndSharpWithinAFewFrames)
+{
+    AssetScene scene(R"(
+clip place
+  put t.ring at 200,300 scale 3
+  put t.square --paint=#0a0 at 400,700 scale 12
+  put t.ring at 450,250 scale 2
+clip cover
+  put box 700,1200 fill #fff3dc at 320,560
+  put t.square at 320,560 scale 8
+)");
+    Runtime& runtime = scene.runtime;
+    Clip& place = scene.place("place");
+    Clip& cover = scene.place("cover");
+    place.setVisible(false);
+    HurriedRenderer renderer(runtime);
+    renderer.draw(); // which tells how long painting takes
+    // The place comes beneath the cover as it begins to lift, with no time for its rasters.
+    place.setVisible(true);
+    cover.setAlpha(0.9);
+    renderer.draw();
+    EXPECT_TRUE(renderer.roughAndThenSharp()) << "what shows faintly through the cover";
+    // Once the cover is faint enough for the place to be seen, it is never rough.
+    cover.setAlpha(0.5);
+    place.setX(-30);
+    renderer.draw();
+    EXPECT_TRUE(renderer.renderer.approximated().empty());
 }
 
 TEST(Drawing, RepaintsOfSeparatePlacesAddUpToAFullRepaint)

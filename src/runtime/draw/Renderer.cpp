@@ -139,13 +139,19 @@ public:
     {
         const std::size_t beneath = underlay ? underlay->items.size() : 0;
         const auto base = baseOf(region, items.subspan(beneath));
-        if (!base && beneath > 0) {
-            paintUnderlay(*underlay, region, items.first(beneath), background);
-            blend({screen}, region, underlay->pixels, 0, 0, 1, Blend::copy);
-        } else if (!base) {
-            work({PixelWork::Kind::fill, &screen, 0, region, background});
+        const Items above = items.subspan(beneath + base.value_or(0));
+        const std::size_t veil = veilOf(region, above).value_or(0);
+        {
+            const Faint faint(*this, veil > 0);
+            if (!base && beneath > 0) {
+                paintUnderlay(*underlay, region, items.first(beneath), background);
+                blend({screen}, region, underlay->pixels, 0, 0, 1, Blend::copy);
+            } else if (!base) {
+                work({PixelWork::Kind::fill, &screen, 0, region, background});
+            }
+            paint({screen}, region, above.first(veil));
         }
-        paint({screen}, region, items.subspan(beneath + base.value_or(0)));
+        paint({screen}, region, above.subspan(veil));
     }
 
     /// Notes the rasters that `repaint` would paint, painting nothing, so that they can be painted at once on
@@ -155,10 +161,35 @@ public:
     {
         const std::size_t beneath = underlay ? underlay->items.size() : 0;
         const auto base = baseOf(region, items.subspan(beneath), Look::gathering);
-        if (!base && beneath > 0)
-            if (const PixelRect missing = missingTiles(*underlay, region); !missing.empty())
-                gather(missing, items.first(beneath));
-        gatherItems(region, items.subspan(beneath + base.value_or(0)));
+        const Items above = items.subspan(beneath + base.value_or(0));
+        const std::size_t veil = veilOf(region, above).value_or(0);
+        {
+            const Faint faint(*this, veil > 0);
+            if (!base && beneath > 0)
+                if (const PixelRect missing = missingTiles(*underlay, region); !missing.empty())
+                    gather(missing, items.first(beneath));
+            gatherItems(region, above.first(veil));
+        }
+        gatherItems(region, above.subspan(veil));
+    }
+
+    /// The topmost layer over the whole region that hides it for the most part behind a colour of its own, as
+    /// a cover does as it begins to lift: what lies beneath shows faintly, if at all.
+    std::optional<std::size_t> veilOf(const PixelRect& region, Items items) const
+    {
+        std::optional<std::size_t> veil;
+        for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize) {
+            const DrawItem& head = items[i];
+            if (head.layerSize == 0 || head.art || head.slantedCrop || !head.color.isIdentity() ||
+                head.alpha < 1 - faintest || head.area.intersected(region) != region)
+                continue;
+            const DrawItem& first = items[i + 1];
+            const auto color =
+                first.layerSize == 0 ? uprightFlatColor(*first.art, first.matrix) : std::nullopt;
+            if (color && *color >> 24 == 255 && first.alpha == 1 && first.area.intersected(region) == region)
+                veil = i;
+        }
+        return veil;
     }
 
     /// While something hides the whole screen, as a stage's cover does before its ending shows, the art
@@ -470,13 +501,15 @@ private:
         return faint_ && mode != Blend::mask ? RasterCache::Rough::allowed : RasterCache::Rough::refused;
     }
 
-    /// While a layer that is fading in is faint, what is in it may be drawn rough, for as long as this lasts.
+    /// While a layer that is fading in is faint, or what lies beneath a veil, what is in it may be drawn
+    /// rough, for as long as this lasts.
     struct Faint {
-        Faint(Painter& painter, const DrawItem& head)
+        Faint(Painter& painter, bool faint)
             : painter(painter),
-              was(std::exchange(painter.faint_, painter.faint_ || (painter.faded_ && head.alpha <= faintest)))
+              was(std::exchange(painter.faint_, painter.faint_ || (painter.faded_ && faint)))
         {
         }
+        Faint(Painter& painter, const DrawItem& head) : Faint(painter, head.alpha <= faintest) {}
         ~Faint() { painter.faint_ = was; }
         Faint(const Faint&) = delete;
         Faint& operator=(const Faint&) = delete;
