@@ -262,15 +262,20 @@ TEST(Drawing, RepaintsOfSeparatePlacesAddUpToAFullRepaint)
     game.tick(48);
 }
 
-TEST(Drawing, AFadeWhoseContentsChangeOnTheWayShowsThemAtEachStep)
-{
-    // The cover over the pair fades out as the pair fades in, and halfway the blue square inside the pair
-    // steps across and then stays; each frame is compared with the same frame drawn whole.
-    AssetScene scene(R"(
+/// Two squares side by side, the blue one of which steps across the red one in frames 12 to 16 and then
+/// stays.
+const std::string movingPair = R"(
 clip pair 24
   put t.square scale 3
   blue = t.square --paint=#00f at 20,0
   12-16 blue x -20 ease linear
+)";
+
+TEST(Drawing, AFadeWhoseContentsChangeOnTheWayShowsThemAtEachStep)
+{
+    // The cover over the pair fades out as the pair fades in, and halfway the blue square inside the pair
+    // steps across and then stays; each frame is compared with the same frame drawn whole.
+    AssetScene scene(movingPair + R"(
 clip scene 24
   put t.square at 320,560 scale 40
   fading = pair at 200,200 alpha 0
@@ -289,11 +294,7 @@ TEST(Drawing, LayersOfManySizesInOneFrameArePutTogetherAsWhenDrawnWhole)
     // that a frame lets go of the pixels it puts each together on and takes them again at another size;
     // one fades in over frames while a square inside it moves. Each frame is compared with the same frame
     // drawn whole.
-    AssetScene scene(R"(
-clip pair 20
-  put t.square scale 3
-  blue = t.square --paint=#00f at 20,0
-  6-14 blue x -20 ease linear
+    AssetScene scene(movingPair + R"(
 clip nest
   put pair at 0,0 alpha 0.6
   put t.square at 40,40 scale 6 tint #0f0 0.5
