@@ -243,6 +243,44 @@ clip cover
     EXPECT_TRUE(renderer.renderer.approximated().empty());
 }
 
+TEST(Drawing, APlaceLongBeneathADrawnCoverIsDrawnRoughAsTheCoverBeginsToLift)
+{
+    // Art that takes long to paint, so that the frames' spare time readies little of a place made of it.
+    struct SlowArt : Art {
+        Rect bounds() const override { return {0, 0, 200, 200}; }
+        bool paintsOnAnyThread() const override { return true; }
+        void paint(Image& target, const Matrix& toPixels) const override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            target.fill(PixelRect::around(toPixels.apply(bounds())).intersected(target.rect()), blue);
+        }
+    };
+    AssetScene scene(R"(
+clip cover
+  put t.square --paint=#fff3dc at 320,560 scale 70
+  put t.ring at 320,560 scale 2
+)");
+    Runtime& runtime = scene.runtime;
+    auto& place = runtime.root().add<DisplayObject>();
+    for (int i = 0; i < 12; ++i) {
+        auto& piece = place.add<Bitmap>(BitmapData(200, 200, std::make_shared<SlowArt>()));
+        piece.setX(i % 3 * 210);
+        piece.setY(i / 3 * 270);
+    }
+    Clip& cover = scene.place("cover");
+    Clip& busy = scene.place("t.square");
+    HurriedRenderer renderer(runtime);
+    // A drawing hides the place for long enough that the place lies beneath all that changes.
+    for (int frame = 0; frame < 10; ++frame) {
+        busy.setX(busy.x() + 10);
+        renderer.draw();
+    }
+    // The cover begins to fade out.
+    cover.setAlpha(0.9);
+    renderer.draw();
+    EXPECT_TRUE(renderer.roughAndThenSharp()) << "what shows faintly through the cover";
+}
+
 TEST(Drawing, RepaintsOfSeparatePlacesAddUpToAFullRepaint)
 {
     // The title's corners and a stage's ending and result, each frame drawn where it changed and compared

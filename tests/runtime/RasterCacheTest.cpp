@@ -145,6 +145,45 @@ TEST(RasterCache, LargeArtShownAtTwoSizesIsNotTakenForAZoom)
     EXPECT_EQ(backdrop->paints, both) << "its tiles are drawn from the cache";
 }
 
+TEST(RasterCache, ATileHidesWhatItsOpaquePixelsCoverThoughTheArtsBoundsReachFurther)
+{
+    // Large art, cut into tiles, whose bounds reach 20 pixels beyond what it paints, as a stroke's do; and
+    // the same with a hole through it, as a backdrop with a window has.
+    struct Cover : Art {
+        explicit Cover(PixelRect hole) : hole(hole) {}
+        Rect bounds() const override { return {0, 0, 1200, 1200}; }
+        void paint(Image& target, const Matrix& toPixels) const override
+        {
+            const PixelRect painted = PixelRect::around(toPixels.apply(Rect{20, 20, 1160, 1160}));
+            target.fill(painted, 0xff0000ff);
+            const Rect window{double(hole.x), double(hole.y), double(hole.width), double(hole.height)};
+            target.fill(PixelRect::around(toPixels.apply(window)).intersected(target.rect()), 0x80ffffff);
+        }
+        PixelRect hole;
+    };
+    const PixelRect painted{20, 20, 1160, 1160};
+    for (const PixelRect& hole : {PixelRect{}, PixelRect{500, 300, 200, 150}}) {
+        RasterCache cache;
+        cache.setScreenArea(screen);
+        long hidden = 0;
+        int tiles = 0;
+        cache.visit(std::make_shared<Cover>(hole), Matrix{}, PixelRect{0, 0, 1200, 1200},
+                    [&](const Raster& raster, const Matrix*) {
+                        ++tiles;
+                        EXPECT_EQ(raster.opaque.intersected(painted), raster.opaque)
+                            << "a tile claims to hide what it does not paint";
+                        EXPECT_TRUE(raster.opaque.intersected(hole).empty())
+                            << "a tile claims to hide what shows through its hole";
+                        hidden += raster.opaque.area();
+                    });
+        EXPECT_GT(tiles, 1);
+        if (hole.empty())
+            EXPECT_EQ(hidden, painted.area()) << "the tiles at the edges hide all that they paint";
+        else
+            EXPECT_GT(hidden, painted.area() / 2) << "the tiles around the hole hide most of the rest";
+    }
+}
+
 TEST(RasterCache, AStepOfAZoomIsDrawnFromARasterKeptAtASizeNearItsOwn)
 {
     Scene scene(1);

@@ -53,7 +53,96 @@ std::pair<double, double> stretches(const Matrix& m)
     return {std::abs(q - r), q + r};
 }
 
-/// The raster less the soft edge of the whole art, provided that all of that is opaque.
+/// Nearly the largest rectangle of opaque pixels within `core`, which lies in the raster, in blocks of eight
+/// pixels a side that are opaque all over: for each row of blocks, the columns stand as bars as tall as the
+/// opaque blocks that run up from it, and the largest rectangle under the bars is found with a stack of those
+/// that still rise.
+PixelRect largestOpaque(const Raster& raster, const PixelRect& core)
+{
+    constexpr int block = 8;
+    const int columns = (core.width + block - 1) / block;
+    std::vector<int> heights(std::size_t(columns), 0);
+    std::vector<char> opaque(static_cast<std::size_t>(columns));
+    std::vector<int> rising;
+    PixelRect best;
+    for (int top = core.y; top < core.bottom(); top += block) {
+        const int bottom = std::min(top + block, core.bottom());
+        std::ranges::fill(opaque, 1);
+        for (int y = top; y < bottom; ++y) {
+            const auto row =
+                raster.pixels.row(y - raster.place.y).subspan(core.x - raster.place.x, core.width);
+            for (int column = 0; column < columns; ++column)
+                if (opaque[std::size_t(column)])
+                    opaque[std::size_t(column)] = std::ranges::all_of(
+                        row.subspan(std::size_t(column * block),
+                                    std::size_t(std::min(block, core.width - column * block))),
+                        [](Argb pixel) { return pixel >> 24 == 255; });
+        }
+        for (int column = 0; column < columns; ++column) {
+            int& height = heights[std::size_t(column)];
+            height = opaque[std::size_t(column)] ? height + bottom - top : 0;
+        }
+        rising.clear();
+        for (int column = 0; column <= columns; ++column) {
+            const int height = column < columns ? heights[std::size_t(column)] : 0;
+            while (!rising.empty() && heights[std::size_t(rising.back())] >= height) {
+                const int tallest = heights[std::size_t(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : (rising.back() + 1) * block;
+                const int right = std::min(column * block, core.width);
+                if (long(tallest) * (right - left) > best.area())
+                    best = {core.x + left, bottom - tallest, right - left, tallest};
+            }
+            rising.push_back(column);
+        }
+    }
+    // Then out to the pixel, where the blocks on its edges were not opaque all over.
+    const auto opaqueRun = [&](int x, int y, int width, int height) {
+        for (int row = y; row < y + height; ++row)
+            if (!std::ranges::all_of(raster.pixels.row(row - raster.place.y)
+                                         .subspan(std::size_t(x - raster.place.x), std::size_t(width)),
+                                     [](Argb pixel) { return pixel >> 24 == 255; }))
+                return false;
+        return true;
+    };
+    if (best.empty())
+        return best;
+    for (int step = 0; step < block && best.x > core.x && opaqueRun(best.x - 1, best.y, 1, best.height);
+         ++step)
+        best = {best.x - 1, best.y, best.width + 1, best.height};
+    for (int step = 0;
+         step < block && best.right() < core.right() && opaqueRun(best.right(), best.y, 1, best.height);
+         ++step)
+        best.width += 1;
+    for (int step = 0; step < block && best.y > core.y && opaqueRun(best.x, best.y - 1, best.width, 1);
+         ++step)
+        best = {best.x, best.y - 1, best.width, best.height + 1};
+    for (int step = 0;
+         step < block && best.bottom() < core.bottom() && opaqueRun(best.x, best.bottom(), best.width, 1);
+         ++step)
+        best.height += 1;
+    return best;
+}
+
+/// Whether at least three quarters of a grid of pixels spread over `core` are opaque, as they are in a
+/// backdrop with a window or a margin, and not in most figures and props.
+bool mostlyOpaque(const Raster& raster, const PixelRect& core)
+{
+    constexpr int samples = 16;
+    int opaque = 0;
+    for (int row = 0; row < samples; ++row)
+        for (int column = 0; column < samples; ++column) {
+            const int x = core.x + (2 * column + 1) * core.width / (2 * samples);
+            const int y = core.y + (2 * row + 1) * core.height / (2 * samples);
+            opaque += raster.pixels.row(y - raster.place.y)[std::size_t(x - raster.place.x)] >> 24 == 255;
+        }
+    return 4 * opaque >= 3 * samples * samples;
+}
+
+/// What the raster hides of whatever is beneath it: all of it but the soft edge of the whole art where all
+/// of that is opaque, as most of a backdrop is, or else, where most of it is, its largest opaque part. A
+/// drawing's bounds may lie well beyond what it paints, as a stroke's do, and a tile at its edge is then
+/// opaque all but that margin.
 PixelRect opaquePart(const Raster& raster, const PixelRect& whole)
 {
     constexpr int edge = 4;
@@ -62,7 +151,7 @@ PixelRect opaquePart(const Raster& raster, const PixelRect& whole)
     for (int y = core.y; y < core.bottom(); ++y) {
         const auto row = raster.pixels.row(y - raster.place.y).subspan(core.x - raster.place.x, core.width);
         if (std::ranges::any_of(row, [](Argb pixel) { return pixel >> 24 != 255; }))
-            return {};
+            return mostlyOpaque(raster, core) ? largestOpaque(raster, core) : PixelRect{};
     }
     return core;
 }
@@ -106,13 +195,16 @@ void RasterCache::keep(const ArtPtr& art, const Matrix& matrix, const PixelRect&
 }
 
 void RasterCache::prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
-                          std::chrono::steady_clock::time_point until, Showing showing)
+                          std::chrono::steady_clock::time_point until, Showing showing, Workers* workers)
 {
     preparingUntil_ = until;
     preparing_ = showing;
+    // What shows next is wanted soon, and all of it; what may be shown, a little at a time.
+    preparingOn_ = showing == Showing::next ? workers : nullptr;
     const View view{art.get(), matrix.a, matrix.b, matrix.c, matrix.d};
     if (!isBeingZoomed(view))
         visit(art, view, area, Use::preparing, StandIns::refused, [](const Raster&, const Matrix*) {});
+    preparingOn_ = nullptr;
 }
 
 RasterCache::Gathered RasterCache::gather(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
@@ -479,9 +571,11 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
     }
 
     // What is prepared waits for a frame with the time to paint it, by what rasters have taken of late.
-    if (use == Use::preparing &&
-        Clock::now() + std::chrono::duration<double, std::nano>(nanosecondsPerPixel_ * double(place.area())) >
-            preparingUntil_)
+    Workers* const workers = use == Use::preparing ? preparingOn_ : nullptr;
+    const int threads = workers ? std::min(bandsOf(*painterOf(art), place), int(workers->size()) + 1) : 1;
+    if (use == Use::preparing && Clock::now() + std::chrono::duration<double, std::nano>(
+                                                    nanosecondsPerPixel_ * double(place.area()) / threads) >
+                                     preparingUntil_)
         return nullptr;
 
     if (!makeRoom(place.area(), use)) {
@@ -490,9 +584,10 @@ const Raster* RasterCache::raster(const ArtPtr& art, const View& view, const Pix
         return &passing_.emplace(key, paint(art, view, place, whole)).first->second;
     }
     const auto before = Clock::now();
-    Raster painted = paint(art, view, place, whole);
+    Raster painted = paint(art, view, place, whole, workers);
+    // What painting takes on one thread, as the gathered rasters tell it.
     return add(art, key, std::move(painted), use,
-               std::chrono::duration<double, std::nano>(Clock::now() - before).count());
+               std::chrono::duration<double, std::nano>(Clock::now() - before).count() * threads);
 }
 
 bool RasterCache::makeRoom(long area, Use use)
@@ -534,15 +629,20 @@ bool RasterCache::mayGo(const Entry& entry, Use use) const
     return entry.drawnIn < frame_;
 }
 
-Raster RasterCache::paint(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole)
+Raster RasterCache::paint(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole,
+                          Workers* workers)
 {
     Raster raster{Image(), place};
     raster.pixels.reshape(place.width, place.height);
     // In the same bands as on the workers, which tell in its edges.
     const ArtPtr painting = painterOf(art);
     const int bands = bandsOf(*painting, place);
-    for (int band = 0; band < bands; ++band)
-        paintBand(*painting, view, raster, band, bands);
+    if (workers && bands > 1)
+        workers->run(std::size_t(bands),
+                     [&](std::size_t band) { paintBand(*painting, view, raster, int(band), bands); });
+    else
+        for (int band = 0; band < bands; ++band)
+            paintBand(*painting, view, raster, band, bands);
     finish(raster, whole);
     return raster;
 }

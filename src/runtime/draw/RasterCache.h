@@ -56,10 +56,11 @@ public:
     enum class Showing { maybe, next };
     /// Makes the rasters that `visit` would visit, for art that is hidden now, as many as there is room and
     /// time for. What shows next may take the room of whatever the last frame did not draw; what may be
-    /// shown, only that of what no recent frame drew.
+    /// shown, only that of what no recent frame drew. A large raster of what shows next is painted band by
+    /// band on `workers`, where there are some and the art allows it, and so fits in less time.
     void prepare(const ArtPtr& art, const Matrix& matrix, const PixelRect& area,
                  std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max(),
-                 Showing showing = Showing::maybe);
+                 Showing showing = Showing::maybe, Workers* workers = nullptr);
     enum class Gathered {
         /// All of the rasters are kept, and were visited.
         kept,
@@ -157,7 +158,9 @@ private:
     const Raster* add(const ArtPtr& art, const Key& key, Raster raster, Use use, double nanoseconds);
     /// Makes room for `area` pixels; false if there is none.
     bool makeRoom(long area, Use use);
-    static Raster paint(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole);
+    /// Paints the bands one after another, or on `workers` where there are some.
+    static Raster paint(const ArtPtr& art, const View& view, const PixelRect& place, const PixelRect& whole,
+                        Workers* workers = nullptr);
     /// The art, or what paints the same on any thread where there is such.
     static ArtPtr painterOf(const ArtPtr& art);
     /// How many bands a raster of the art is painted in, one after another or on several threads.
@@ -202,6 +205,7 @@ private:
     long frame_ = 0;
     std::chrono::steady_clock::time_point preparingUntil_;
     Showing preparing_ = Showing::maybe;
+    Workers* preparingOn_ = nullptr;
     /// What painting a raster has taken of late.
     double nanosecondsPerPixel_ = 0;
 };

@@ -140,18 +140,18 @@ public:
         const std::size_t beneath = underlay ? underlay->items.size() : 0;
         const auto base = baseOf(region, items.subspan(beneath));
         const Items above = items.subspan(beneath + base.value_or(0));
-        const std::size_t veil = veilOf(region, above).value_or(0);
+        const auto veil = veilOf(region, above);
         {
-            const Faint faint(*this, veil > 0);
+            const Faint faint(*this, veil.has_value());
             if (!base && beneath > 0) {
                 paintUnderlay(*underlay, region, items.first(beneath), background);
                 blend({screen}, region, underlay->pixels, 0, 0, 1, Blend::copy);
             } else if (!base) {
                 work({PixelWork::Kind::fill, &screen, 0, region, background});
             }
-            paint({screen}, region, above.first(veil));
+            paint({screen}, region, above.first(veil.value_or(0)));
         }
-        paint({screen}, region, above.subspan(veil));
+        paint({screen}, region, above.subspan(veil.value_or(0)));
     }
 
     /// Notes the rasters that `repaint` would paint, painting nothing, so that they can be painted at once on
@@ -162,20 +162,21 @@ public:
         const std::size_t beneath = underlay ? underlay->items.size() : 0;
         const auto base = baseOf(region, items.subspan(beneath), Look::gathering);
         const Items above = items.subspan(beneath + base.value_or(0));
-        const std::size_t veil = veilOf(region, above).value_or(0);
+        const auto veil = veilOf(region, above);
         {
-            const Faint faint(*this, veil > 0);
+            const Faint faint(*this, veil.has_value());
             if (!base && beneath > 0)
                 if (const PixelRect missing = missingTiles(*underlay, region); !missing.empty())
                     gather(missing, items.first(beneath));
-            gatherItems(region, above.first(veil));
+            gatherItems(region, above.first(veil.value_or(0)));
         }
-        gatherItems(region, above.subspan(veil));
+        gatherItems(region, above.subspan(veil.value_or(0)));
     }
 
-    /// The topmost layer over the whole region that hides it for the most part behind a colour of its own, as
-    /// a cover does as it begins to lift: what lies beneath shows faintly, if at all.
-    std::optional<std::size_t> veilOf(const PixelRect& region, Items items) const
+    /// The topmost layer over the whole region that hides it for the most part behind what it holds first, a
+    /// colour or a drawing that hides the region, as a cover does as it begins to lift: what lies beneath
+    /// shows faintly, if at all.
+    std::optional<std::size_t> veilOf(const PixelRect& region, Items items)
     {
         std::optional<std::size_t> veil;
         for (std::size_t i = 0; i < items.size(); i += 1 + items[i].layerSize) {
@@ -184,9 +185,8 @@ public:
                 head.alpha < 1 - faintest || head.area.intersected(region) != region)
                 continue;
             const DrawItem& first = items[i + 1];
-            const auto color =
-                first.layerSize == 0 ? uprightFlatColor(*first.art, first.matrix) : std::nullopt;
-            if (color && *color >> 24 == 255 && first.alpha == 1 && first.area.intersected(region) == region)
+            if (first.layerSize == 0 && first.alpha == 1 && first.area.intersected(region) == region &&
+                hides(first, region, Look::keptOnly))
                 veil = i;
         }
         return veil;
@@ -316,7 +316,7 @@ private:
                 return false;
             if (item.art && !uprightFlatColor(*item.art, item.matrix))
                 cache_->prepare(item.art, item.matrix, area.moved(-int(item.matrix.tx), -int(item.matrix.ty)),
-                                until, showing);
+                                until, showing, workers_);
             if (item.layerSize > 0 && !prepare(area, items.subspan(i + 1, item.layerSize), until, showing))
                 return false;
         }
