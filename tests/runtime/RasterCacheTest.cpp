@@ -3,7 +3,9 @@
 #include "platform/PixelMemory.h"
 
 #include <atomic>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <optional>
 #include <span>
 
@@ -226,6 +228,50 @@ TEST(RasterCache, AStepOfAZoomIsDrawnFromARasterKeptAtASizeNearItsOwn)
     EXPECT_FALSE(again.standIn)
         << "a zoom that comes back to a size, as a pulse does, has that size's own raster";
     EXPECT_EQ(again.paints, 1);
+}
+
+TEST(RasterCache, ArtThatTurnsIsDrawnFromARasterKeptOfItOrIfTooLargeForOnePaintedStraightAtEveryAngle)
+{
+    const auto turned = [](double degrees, double scale) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return Matrix{scale * std::cos(radians),
+                      scale * std::sin(radians),
+                      -scale * std::sin(radians),
+                      scale * std::cos(radians),
+                      0,
+                      0};
+    };
+    // A square that fills a quarter of the screen but for a little, whose corners, turned, reach further.
+    Scene scene(1);
+    const auto drawAt = [&](double degrees) {
+        scene.paints = 0;
+        bool stoodIn = false;
+        scene.cache.visit(scene.arts.front(), turned(degrees, 1), PixelRect{-300, -300, 900, 900},
+                          [&](const Raster&, const Matrix* toView) { stoodIn = stoodIn || toView; });
+        scene.cache.endFrame();
+        return std::pair{scene.paints, stoodIn};
+    };
+    EXPECT_EQ(drawAt(40), std::pair(1, false));
+    EXPECT_EQ(drawAt(45), std::pair(0, true)) << "the next step of the turn stands in";
+
+    // A sunburst twice the screen's width that spins round and round, by the same steps each time.
+    struct Sunburst : Art {
+        Rect bounds() const override { return {-640, -640, 1280, 1280}; }
+        void paint(Image& target, const Matrix&) const override { target.fill(target.rect(), 0xffffcc00); }
+    };
+    const auto sunburst = std::make_shared<Sunburst>();
+    const auto drawSunburstAt = [&](double degrees) {
+        const bool visited = scene.cache.visit(sunburst, turned(degrees, 1), PixelRect{-320, -560, 640, 1120},
+                                               [](const Raster&, const Matrix*) {});
+        scene.cache.endFrame();
+        return visited;
+    };
+    EXPECT_TRUE(drawSunburstAt(10)) << "still, it is drawn from tiles";
+    for (int round = 0; round < 2; ++round)
+        for (double degrees : {20, 30, 40})
+            EXPECT_FALSE(drawSunburstAt(degrees))
+                << "round " << round << ", " << degrees
+                << " degrees: its tiles for every angle would not fit, and do not stand in";
 }
 
 TEST(RasterCache, GatheredRastersArePaintedOnceAndKeptAsIfDrawn)

@@ -400,10 +400,13 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     const bool zoomed = use != Use::looking && use != Use::keeping && isBeingZoomed(view);
     if (!zoomed || standIns == StandIns::refused)
         return visitView(art, view, area, use, zoomed, visitor);
-    // A zoom that comes back to a size, as one that pulses does, has that size's own rasters from then on.
+    // A zoom that comes back to a size, as one that pulses does, has that size's own rasters from then on;
+    // but not large art turned, as a sunburst that spins round and round is, whose tiles for every angle
+    // would not fit.
     const PixelRect whole = wholeOf(*art, view);
     const Key step{view, whole.x, whole.y};
-    if (passed_.contains(step))
+    const bool largeAndTurned = isLarge(*art, view) && (view.b != 0 || view.c != 0);
+    if (passed_.contains(step) && !largeAndTurned)
         return visitView(art, view, area, use, false, visitor);
     if (use == Use::drawing)
         stoodIn_.push_back(step);
@@ -421,7 +424,7 @@ bool RasterCache::visit(const ArtPtr& art, const View& view, const PixelRect& ar
     }
     // With none near enough, this view is kept to stand in for the next steps; but tiles stand in only
     // upright, so large art that is turned is painted straight.
-    return visitView(art, view, area, use, isLarge(*art, view) && (view.b != 0 || view.c != 0), visitor);
+    return visitView(art, view, area, use, largeAndTurned, visitor);
 }
 
 std::optional<RasterCache::View> RasterCache::standInFor(const View& view) const
@@ -474,8 +477,12 @@ PixelRect RasterCache::wholeOf(const Art& art, const View& view)
 
 bool RasterCache::isLarge(const Art& art, const View& view) const
 {
-    const PixelRect whole = wholeOf(art, view);
-    return double(whole.area()) > double(screenArea_) * largeShare;
+    // By the pixels that the art covers at the view's size, whatever its angle: a raster of it turned is
+    // larger by its corners alone, and one kept whole stands in for the next steps of a turn, as tiles
+    // cannot.
+    const Rect bounds = art.bounds();
+    const double area = bounds.width * bounds.height * std::abs(view.a * view.d - view.b * view.c);
+    return area > double(screenArea_) * largeShare;
 }
 
 bool RasterCache::visitView(const ArtPtr& art, const View& view, const PixelRect& area, Use use, bool zoomed,
@@ -503,7 +510,7 @@ bool RasterCache::visitView(const ArtPtr& art, const View& view, const PixelRect
             }
         visitIfMade(raster(art, view, place, whole, use));
     };
-    if (double(whole.area()) <= double(screenArea_) * largeShare) {
+    if (!isLarge(*art, view)) {
         // A raster of each step of a zoom would push out the rasters that are used again, so it is kept for
         // this frame only, unless the zoom comes back to it, as one that pulses does.
         const Key key{view, whole.x, whole.y};

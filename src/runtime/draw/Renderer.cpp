@@ -21,6 +21,8 @@ constexpr auto preparingTime = std::chrono::milliseconds(6);
 /// Art beside the screen is rasterised only in what is left of this much from the start of a frame's drawing,
 /// so that frames that are slow already are not made slower.
 constexpr auto frameTimeForPreparing = std::chrono::milliseconds(12);
+/// How long a frame may take with what it readies beneath a cover.
+constexpr auto frameTimeForBeneath = std::chrono::milliseconds(24);
 
 /// Art painted straight from this many pixels up is painted in bands of at least so many rows.
 constexpr long smallestToBand = 256 * 256;
@@ -868,7 +870,9 @@ Region Renderer::update(const DisplayObject& root, const Matrix& toPixels, const
         approximated_ = painter.approximated();
         cache_.endFrame();
     }
-    painter.prepareBeneath(viewport, shown_, Clock::now() + preparingTime);
+    // A frame that has taken long already leaves the rest for the next.
+    painter.prepareBeneath(viewport, shown_,
+                           std::min(Clock::now() + preparingTime, start + frameTimeForBeneath));
     // Then, in the frame's spare time, the art that lies up to a screen to its left or right, where stages
     // keep their other places: the place that a stage cuts to costs its first frame no more than any other.
     const auto until = start + frameTimeForPreparing;
