@@ -53,6 +53,8 @@ std::pair<double, double> stretches(const Matrix& m)
     return {std::abs(q - r), q + r};
 }
 
+constexpr auto isOpaque = [](Argb pixel) { return pixel >> 24 == 255; };
+
 /// Nearly the largest rectangle of opaque pixels within `core`, which lies in the raster, in blocks of eight
 /// pixels a side that are opaque all over: for each row of blocks, the columns stand as bars as tall as the
 /// opaque blocks that run up from it, and the largest rectangle under the bars is found with a stack of those
@@ -62,12 +64,12 @@ PixelRect largestOpaque(const Raster& raster, const PixelRect& core)
     constexpr int block = 8;
     const int columns = (core.width + block - 1) / block;
     std::vector<int> heights(std::size_t(columns), 0);
-    std::vector<char> opaque(static_cast<std::size_t>(columns));
+    std::vector<char> opaque(std::size_t(columns), 1);
     std::vector<int> rising;
     PixelRect best;
     for (int top = core.y; top < core.bottom(); top += block) {
         const int bottom = std::min(top + block, core.bottom());
-        std::ranges::fill(opaque, 1);
+        std::ranges::fill(opaque, char{1});
         for (int y = top; y < bottom; ++y) {
             const auto row =
                 raster.pixels.row(y - raster.place.y).subspan(core.x - raster.place.x, core.width);
@@ -76,7 +78,7 @@ PixelRect largestOpaque(const Raster& raster, const PixelRect& core)
                     opaque[std::size_t(column)] = std::ranges::all_of(
                         row.subspan(std::size_t(column * block),
                                     std::size_t(std::min(block, core.width - column * block))),
-                        [](Argb pixel) { return pixel >> 24 == 255; });
+                        isOpaque);
         }
         for (int column = 0; column < columns; ++column) {
             int& height = heights[std::size_t(column)];
@@ -96,17 +98,17 @@ PixelRect largestOpaque(const Raster& raster, const PixelRect& core)
             rising.push_back(column);
         }
     }
+    if (best.empty())
+        return best;
     // Then out to the pixel, where the blocks on its edges were not opaque all over.
     const auto opaqueRun = [&](int x, int y, int width, int height) {
         for (int row = y; row < y + height; ++row)
             if (!std::ranges::all_of(raster.pixels.row(row - raster.place.y)
                                          .subspan(std::size_t(x - raster.place.x), std::size_t(width)),
-                                     [](Argb pixel) { return pixel >> 24 == 255; }))
+                                     isOpaque))
                 return false;
         return true;
     };
-    if (best.empty())
-        return best;
     for (int step = 0; step < block && best.x > core.x && opaqueRun(best.x - 1, best.y, 1, best.height);
          ++step)
         best = {best.x - 1, best.y, best.width + 1, best.height};
@@ -134,7 +136,7 @@ bool mostlyOpaque(const Raster& raster, const PixelRect& core)
         for (int column = 0; column < samples; ++column) {
             const int x = core.x + (2 * column + 1) * core.width / (2 * samples);
             const int y = core.y + (2 * row + 1) * core.height / (2 * samples);
-            opaque += raster.pixels.row(y - raster.place.y)[std::size_t(x - raster.place.x)] >> 24 == 255;
+            opaque += isOpaque(raster.pixels.row(y - raster.place.y)[std::size_t(x - raster.place.x)]);
         }
     return 4 * opaque >= 3 * samples * samples;
 }
@@ -150,7 +152,7 @@ PixelRect opaquePart(const Raster& raster, const PixelRect& whole)
     const PixelRect core = inside.intersected(raster.place);
     for (int y = core.y; y < core.bottom(); ++y) {
         const auto row = raster.pixels.row(y - raster.place.y).subspan(core.x - raster.place.x, core.width);
-        if (std::ranges::any_of(row, [](Argb pixel) { return pixel >> 24 != 255; }))
+        if (!std::ranges::all_of(row, isOpaque))
             return mostlyOpaque(raster, core) ? largestOpaque(raster, core) : PixelRect{};
     }
     return core;
