@@ -23,7 +23,7 @@ constexpr int jpegQuality = 80;
 /// wait. The copies that the other threads make are kept for as long as the owner of the art wants.
 class SvgArt : public Art {
 public:
-    explicit SvgArt(std::string elements) : elements_(std::move(elements))
+    SvgArt(std::string elements, double opacity) : elements_(std::move(elements)), opacity_(opacity)
     {
         const RsvgRectangle unit{0, 0, 1, 1};
         RsvgRectangle ink{};
@@ -59,13 +59,21 @@ public:
             return;
         const PixelRect page = PixelRect::around(bounds_);
         CairoSurface recording = lend(page);
-        {
-            const auto context = cairoOn(target, toPixels);
-            // With nothing beneath to keep, cairo replays straight into the target instead of a copy of it.
-            if (target.isBlank())
-                cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_surface(context.get(), recording.get(), page.x, page.y);
-            cairo_paint(context.get());
+        const bool clear = target.isBlank();
+        if (clear || opacity_ == 1) {
+            replay(recording, page, target, toPixels, clear);
+            // What was painted on nothing is the whole of the drawing, made fainter as a layer would be.
+            if (opacity_ < 1)
+                fade(target, opacity_);
+        } else if (const PixelRect area =
+                       PixelRect::around(toPixels.apply(bounds_)).intersected(target.rect());
+                   !area.empty()) {
+            Image whole(area.width, area.height);
+            replay(recording, page, whole, Matrix::translation({double(-area.x), double(-area.y)}) * toPixels,
+                   true);
+            const auto context = cairoOn(target, {});
+            cairo_set_source_surface(context.get(), surfaceOn(whole).get(), area.x, area.y);
+            cairo_paint_with_alpha(context.get(), opacity_);
         }
         const std::lock_guard lock(mutex_);
         spare_.push_back(std::move(recording));
@@ -102,6 +110,31 @@ private:
         return record(page);
     }
 
+    static void replay(const CairoSurface& recording, const PixelRect& page, Image& target,
+                       const Matrix& toPixels, bool clear)
+    {
+        const auto context = cairoOn(target, toPixels);
+        // With nothing beneath to keep, cairo replays straight into the target instead of a copy of it.
+        if (clear)
+            cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(context.get(), recording.get(), page.x, page.y);
+        cairo_paint(context.get());
+    }
+
+    static void fade(Image& image, double opacity)
+    {
+        const auto by = std::uint32_t(std::lround(opacity * 255));
+        for (Argb& pixel : image.pixels()) {
+            Argb faded = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                // The nearest of value * by / 255.
+                const std::uint32_t product = (pixel >> shift & 0xff) * by + 128;
+                faded |= ((product + (product >> 8)) >> 8) << shift;
+            }
+            pixel = faded;
+        }
+    }
+
     /// Wants `layOutTextAlone` held.
     CairoSurface record(const PixelRect& page) const
     {
@@ -115,6 +148,8 @@ private:
     }
 
     std::string elements_;
+    /// That of the drawing as a whole: painting it whole and then fainter takes none of the time of a layer.
+    double opacity_;
     Rect bounds_;
     mutable std::mutex mutex_;
     mutable std::vector<CairoSurface> spare_;
@@ -189,9 +224,9 @@ void paintTube(cairo_t* context, const Tube& tube)
 
 } // namespace
 
-ArtPtr CairoGraphics::svg(const std::string& elements)
+ArtPtr CairoGraphics::svg(const std::string& elements, double opacity)
 {
-    return std::make_shared<SvgArt>(elements);
+    return std::make_shared<SvgArt>(elements, opacity);
 }
 
 ArtPtr CairoGraphics::tube(const Tube& tube)

@@ -7,7 +7,7 @@ namespace sorabi {
 /// Draws with cairo, librsvg and pango.
 class CairoGraphics : public Graphics {
 public:
-    ArtPtr svg(const std::string& elements) override;
+    ArtPtr svg(const std::string& elements, double opacity = 1) override;
     ArtPtr text(const std::string& text, const TextStyle& style) override;
     ArtPtr tube(const Tube& tube) override;
     ArtPtr rectangle(const Rect& rect, Argb color) override;

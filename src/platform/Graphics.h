@@ -75,8 +75,9 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    /// SVG elements, without a root around them. Throws std::runtime_error when it cannot read them.
-    virtual ArtPtr svg(const std::string& elements) = 0;
+    /// SVG elements, without a root around them, laid down at `opacity` as a whole, as a translucent group
+    /// is. Throws std::runtime_error when it cannot read them.
+    virtual ArtPtr svg(const std::string& elements, double opacity = 1) = 0;
     /// Plain UTF-8, with '\n' for line breaks.
     virtual ArtPtr text(const std::string& text, const TextStyle& style) = 0;
     virtual ArtPtr tube(const Tube& tube) = 0;

@@ -103,9 +103,13 @@ TEST(Library, ATranslucentShapeThatPaintsOnlyItsFillOrOnlyItsOutlineIsPaintedWit
         EXPECT_THAT(file.elements(id, {}), Not(HasSubstr(" opacity="))) << id;
     }
     // Where the outline crosses the fill, a layer shows no fill through the outline; nor can it be told here
-    // what a shape that two uses show differently paints. A curve, unlike a straight line, has a fill.
-    for (const std::string id : {"both", "disagreeing", "curve"})
-        EXPECT_THAT(file.elements(id, {}), HasSubstr(R"( opacity=".5")")) << id;
+    // what a shape that two uses show differently paints. A curve, unlike a straight line, has a fill. Such
+    // an opacity stays, but that of a whole drawing is the drawing's own.
+    EXPECT_THAT(file.elements("disagreeing", {}), HasSubstr(R"( opacity=".5")"));
+    for (const std::string id : {"both", "curve"}) {
+        EXPECT_THAT(file.elements(id, {}), Not(HasSubstr("opacity"))) << id;
+        EXPECT_EQ(file.opacity(id), 0.5) << id;
+    }
 
     // It looks as it did with the layer.
     CairoGraphics graphics;
@@ -120,6 +124,41 @@ TEST(Library, ATranslucentShapeThatPaintsOnlyItsFillOrOnlyItsOutlineIsPaintedWit
         pixelsOf(layered + R"(<rect width="20" height="10" fill="#f00" stroke="none" opacity=".5"/></g>)"));
     EXPECT_TRUE(pixelsOf(file.elements("outline_only", {})) ==
                 pixelsOf(layered + R"(<rect width="20" height="10" opacity=".5"/></g>)"));
+}
+
+TEST(Library, ADrawingTranslucentAsAWholeLooksAsItsLayerWouldOnNothingOrOnAPicture)
+{
+    const AssetFolder assets("");
+    const std::string shapes = R"(<rect width="30" height="20" fill="#f00" stroke="#00f" stroke-width="4"/>
+        <circle cx="30" cy="20" r="12" fill="#0c0" stroke="#fff" stroke-width="3"/>)";
+    std::ofstream(assets.folder.path() / "t.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="faint" opacity=".6">)" << shapes
+        << R"(</g><g id="inside"><g opacity=".6">)" << shapes << "</g></g></svg>";
+    const SvgFile file(assets.folder.path() / "t.svg", "t.svg");
+    EXPECT_EQ(file.opacity("faint"), 0.6);
+    EXPECT_EQ(file.opacity("inside"), 1);
+
+    CairoGraphics graphics;
+    const ArtPtr whole = graphics.svg(file.elements("faint", {}), file.opacity("faint"));
+    const ArtPtr layered = graphics.svg(file.elements("inside", {}));
+    const Matrix upright = Matrix::translation({10, 10});
+    const Matrix turned{1.3, 0.75, -0.75, 1.3, 30, 5};
+    for (const Matrix& matrix : {upright, turned}) {
+        for (const Argb beneath : {Argb{0}, Argb{0xff808040}}) {
+            Image drawn(70, 70, beneath);
+            Image asLayer(70, 70, beneath);
+            whole->paint(drawn, matrix);
+            layered->paint(asLayer, matrix);
+            int furthest = 0;
+            for (std::size_t i = 0; i < drawn.pixels().size(); ++i)
+                for (int shift = 0; shift < 32; shift += 8)
+                    furthest = std::max(furthest, std::abs(int(drawn.pixels()[i] >> shift & 0xff) -
+                                                           int(asLayer.pixels()[i] >> shift & 0xff)));
+            // Turned, the layer's edges are smoothed a little differently.
+            EXPECT_LE(furthest, matrix == upright ? 1 : 20) << matrix.b << " " << beneath;
+            EXPECT_FALSE(drawn == Image(70, 70, beneath));
+        }
+    }
 }
 
 constexpr Argb green = 0xff00ff00;

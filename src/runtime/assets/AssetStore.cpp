@@ -271,7 +271,7 @@ void AssetStore::unloadAllBut(const std::string& kept)
             stages.insert(std::move(stage));
     for (const std::string& stage : stages)
         unload(stage);
-    for (const auto& [elements, drawing] : drawings_)
+    for (const auto& [key, drawing] : drawings_)
         if (kept.empty() || drawing.stage != kept)
             if (const ArtPtr art = drawing.art.lock())
                 art->letGoOfCopies();
@@ -297,12 +297,12 @@ ArtPtr AssetStore::drawing(const std::string& name, const Palette& palette)
         throw AssetError(unknownSymbol(name));
     const auto [stem, id] = fileAndId(name);
     const SvgFile& file = *svgFile(stem);
-    const std::string elements = file.elements(id, palette);
-    SharedDrawing& shared = drawings_[elements];
+    std::pair key{file.elements(id, palette), file.opacity(id)};
+    SharedDrawing& shared = drawings_[key];
     if (ArtPtr art = shared.art.lock())
         return art;
     try {
-        ArtPtr art = graphics_.svg(elements);
+        ArtPtr art = graphics_.svg(key.first, key.second);
         shared = {art, stageOf(name)};
         return art;
     } catch (const std::runtime_error& error) {

@@ -5,7 +5,7 @@
 #include "runtime/assets/Timeline.h"
 
 #include <set>
-#include <unordered_map>
+#include <utility>
 
 namespace sorabi {
 
@@ -83,8 +83,9 @@ private:
         /// The stage folder of the name that it was made for.
         std::string stage;
     };
-    /// By their elements, so that puppets share the parts that they colour alike while they are in use.
-    std::unordered_map<std::string, SharedDrawing> drawings_;
+    /// By their elements and opacity, so that puppets share the parts that they colour alike while they are
+    /// in use.
+    std::map<std::pair<std::string, double>, SharedDrawing> drawings_;
     std::map<std::string, std::vector<ArtPtr>> heldForStage_;
     std::map<Tube, ArtPtr> tubes_;
     std::map<Tube, ArtPtr> olderTubes_;

@@ -174,7 +174,13 @@ public:
     Node root() const { return xml_.document_element(); }
     SourceLine lineOf(Node node) const { return lineAt(node.offset_debug()); }
 
-    std::string standalone(Node drawing) const
+    struct Standalone {
+        std::string elements;
+        /// That of the drawing as a whole, which the elements leave out.
+        double opacity = 1;
+    };
+
+    Standalone standalone(Node drawing) const
     {
         pugi::xml_document result;
         Node group = result.append_child("g");
@@ -188,11 +194,17 @@ public:
         Node definitions = group.append_child("defs");
         for (Node node : used)
             definitions.append_copy(node);
-        group.append_copy(drawing);
+        Node copy = group.append_copy(drawing);
+        Standalone standalone;
+        if (const auto own = numberIn(copy.attribute("opacity").value())) {
+            standalone.opacity = std::clamp(*own, 0.0, 1.0);
+            copy.remove_attribute("opacity");
+        }
 
         std::ostringstream text;
         group.print(text, "", pugi::format_raw);
-        return std::move(text).str();
+        standalone.elements = std::move(text).str();
+        return standalone;
     }
 
 private:
@@ -236,8 +248,10 @@ SvgFile::SvgFile(const std::filesystem::path& file, const std::string& displayNa
 {
     const Document document(file, displayName);
     for (Node node : document.root().children())
-        if (const auto id = node.attribute("id"))
-            drawings_[id.value()] = {document.lineOf(node), document.standalone(node)};
+        if (const auto id = node.attribute("id")) {
+            auto [elements, opacity] = document.standalone(node);
+            drawings_[id.value()] = {document.lineOf(node), std::move(elements), opacity};
+        }
 }
 
 std::vector<std::string> SvgFile::ids() const

@@ -20,13 +20,16 @@ public:
     std::vector<std::string> ids() const;
     bool has(const std::string& id) const { return drawings_.contains(id); }
     const SourceLine& where(const std::string& id) const { return drawings_.at(id).where; }
-    /// The drawing with the styles and definitions that it uses, and with its `var()` colours filled in.
+    /// The drawing with the styles and definitions that it uses, and with its `var()` colours filled in. An
+    /// opacity of the drawing as a whole is left out of them, and is its `opacity`.
     std::string elements(const std::string& id, const Palette& palette) const;
+    double opacity(const std::string& id) const { return drawings_.at(id).opacity; }
 
 private:
     struct Drawing {
         SourceLine where;
         std::string elements;
+        double opacity = 1;
     };
 
     std::map<std::string, Drawing> drawings_;
