@@ -9,10 +9,17 @@ namespace sorabi {
 namespace {
 
 constexpr int photosPerSet = 2;
+/// What a frame spares to ready the pictures of a page beside: a drawing takes about a millisecond to make.
+constexpr int drawingsPerStep = 4;
 
 std::string airForNone(const std::string& tag)
 {
     return tag == "none" ? "AIR" : tag;
+}
+
+std::string greyPhotoName(const std::string& stageTag)
+{
+    return "STAGE_GREY_BMP_" + stageTag;
 }
 
 } // namespace
@@ -26,7 +33,7 @@ BitmapData BitmapDataMaster::getItemBmp(const std::string& name)
 
 BitmapDataMaster::Picture BitmapDataMaster::getStageGreyBmp(int stageNo)
 {
-    return get("STAGE_GREY_BMP_" + tables_.getStageTag(stageNo));
+    return get(greyPhotoName(tables_.getStageTag(stageNo)));
 }
 
 BitmapDataMaster::Picture BitmapDataMaster::getTitleBmp(int stageNo, int pictureNo)
@@ -54,15 +61,28 @@ BitmapDataMaster::Picture BitmapDataMaster::getOtherBmpTag(const std::string& ta
     return get(airForNone(tag));
 }
 
-BitmapDataMaster::Picture BitmapDataMaster::stagePhoto(int stageNo, int photoNo)
+std::string BitmapDataMaster::stagePhotoName(int stageNo, int photoNo) const
 {
     if (stageNo > tables_.getStageNum())
-        return get("UNIMPLEMENTED_BMP");
+        return "UNIMPLEMENTED_BMP";
 
     const bool hasSecondSet = stageNo >= pro_.STAGE_MAX - 1;
     if (hasSecondSet && pro_.checkStageStat(stageNo) >= Tables::STEP_CLEAR_TAIKI)
         photoNo += photosPerSet;
-    return get(fmt::format("STAGE_BMP_{}{}", airForNone(tables_.getStageTag(stageNo)), photoNo));
+    return fmt::format("STAGE_BMP_{}{}", airForNone(tables_.getStageTag(stageNo)), photoNo);
+}
+
+bool BitmapDataMaster::prepareStagePhotos(int stageNo, bool greyed)
+{
+    if (greyed)
+        return stageNo > tables_.getStageNum() || prepare(greyPhotoName(tables_.getStageTag(stageNo)));
+    return prepare(stagePhotoName(stageNo, 1)) && prepare(stagePhotoName(stageNo, 2));
+}
+
+bool BitmapDataMaster::prepareSticker(int stickerNo, bool dotted)
+{
+    const std::string tag = pro_.getStickerTag(stickerNo);
+    return prepare(dotted ? tag + "_DOT" : tag);
 }
 
 void BitmapDataMaster::letGoOfStagePhotos(int stageNo)
@@ -74,6 +94,13 @@ void BitmapDataMaster::letGoOfStagePhotos(int stageNo)
 void BitmapDataMaster::letGoOfSticker(int stickerNo)
 {
     library_.unloadStage(pro_.getStickerTag(stickerNo));
+}
+
+bool BitmapDataMaster::prepare(const std::string& name)
+{
+    if (const auto known = pictures_.find(name); known != pictures_.end() && !known->second.art.expired())
+        return true;
+    return library_.prepare(name, drawingsPerStep);
 }
 
 BitmapDataMaster::Picture BitmapDataMaster::get(const std::string& name)

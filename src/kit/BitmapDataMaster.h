@@ -29,8 +29,8 @@ public:
     BitmapData getItemBmp(const std::string& name);
 
     /// A stage's two photos. The last two stages get new ones once they are cleared.
-    Picture getStageBmp1(int stageNo) { return stagePhoto(stageNo, 1); }
-    Picture getStageBmp2(int stageNo) { return stagePhoto(stageNo, 2); }
+    Picture getStageBmp1(int stageNo) { return get(stagePhotoName(stageNo, 1)); }
+    Picture getStageBmp2(int stageNo) { return get(stagePhotoName(stageNo, 2)); }
     Picture getStageGreyBmp(int stageNo);
     Picture getTitleBmp(int stageNo, int pictureNo);
     Picture getTitleMotifBmp(const std::string& stageTag);
@@ -38,6 +38,12 @@ public:
     /// By global sticker number. The dotted one stands for a sticker not yet got.
     Picture getStickerBmp(int stickerNo);
     Picture getDotStickerBmp(int stickerNo);
+
+    /// Readies a stage's photos, or the greyed one that stands for them while the stage is locked, a step
+    /// at a time: each call makes a frame's share of their art, and is true once the getters find them made.
+    bool prepareStagePhotos(int stageNo, bool greyed);
+    /// The same for a sticker's picture, or the dotted one.
+    bool prepareSticker(int stickerNo, bool dotted);
 
     /// What was compiled of the stage for its photos goes, but for what is still shown: for a screen that has
     /// let go of them while it stays.
@@ -50,8 +56,9 @@ public:
     Picture getOtherBmpTag(const std::string& tag);
 
 private:
-    Picture stagePhoto(int stageNo, int photoNo);
+    std::string stagePhotoName(int stageNo, int photoNo) const;
     Picture get(const std::string& name);
+    bool prepare(const std::string& name);
 
     struct Made {
         int width;

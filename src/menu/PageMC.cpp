@@ -109,7 +109,7 @@ void PageMC::select(WakuMC& frame)
 void PageMC::setPhotosShown(bool shown)
 {
     for (WakuMC& frame : frames_)
-        if (shown || frame.photosShown())
+        if (shown || frame.holdsPhotos())
             frame.setPhotosShown(shown);
 }
 
@@ -119,7 +119,7 @@ bool PageMC::showNextPhotos()
         std::ranges::find_if(frames_, [](const WakuMC& frame) { return !frame.photosShown(); });
     if (lacking == frames_.end())
         return false;
-    lacking->setPhotosShown(true);
+    lacking->showPhotosInSteps();
     return true;
 }
 

@@ -48,8 +48,9 @@ public:
     /// Its frames show their photos while the page is on screen or beside it, and let them go once it is
     /// further.
     void setPhotosShown(bool shown);
-    /// Shows the photos of the next of its frames that lacks them: a page beside the one on screen makes its
-    /// photos a frame at a time, so that it slides in with them made. False once every frame has them.
+    /// Readies a step of the photos of the next of its frames that lacks them, and shows them once they are
+    /// ready: a page beside the one on screen makes its photos a little each frame, so that it slides in with
+    /// them made. False once every frame has them.
     bool showNextPhotos();
 
     const int pageNo;

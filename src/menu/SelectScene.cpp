@@ -220,7 +220,6 @@ void SelectScene::startSlide(int toPage)
     footer_.showPage(pageNo);
     page().setTappable(false);
     page().setPosition({entryX, DEFAULT_PAGE_Y});
-    page().setPhotosShown(true);
     page().show();
     page()._animEnd();
 }
@@ -245,10 +244,8 @@ void SelectScene::continueSlide()
 
 void SelectScene::preparePhotosBeside()
 {
-    if (slide_)
-        return;
     preparePagesBeside(
-        pages_, pageNo, [](const PageMC& page) { return page.pageNo; },
+        pages_, pageNo, slide_.has_value(), [](const PageMC& page) { return page.pageNo; },
         [](PageMC& page) { page.setPhotosShown(false); }, [](PageMC& page) { return page.showNextPhotos(); });
 }
 

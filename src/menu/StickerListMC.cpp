@@ -29,6 +29,7 @@ StickerMC::StickerMC(Main& main, Clip& cell, int stickerNo)
 
 void StickerMC::showPicture()
 {
+    preparingPicture_ = false;
     if (std::exchange(pictureShown_, true))
         return;
     BitmapDataMaster& pictures = main_.bitmapDataMaster();
@@ -40,9 +41,20 @@ void StickerMC::showPicture()
                     stickerOrStandIn(main_, pictures.getDotStickerBmp(stickerNo_)));
 }
 
+bool StickerMC::showPictureInSteps()
+{
+    if (!pictureShown_ && !main_.bitmapDataMaster().prepareSticker(stickerNo_, !got_)) {
+        preparingPicture_ = true;
+        return false;
+    }
+    showPicture();
+    return true;
+}
+
 void StickerMC::dropPicture()
 {
-    if (!std::exchange(pictureShown_, false))
+    const bool held = std::exchange(pictureShown_, false);
+    if (!std::exchange(preparingPicture_, false) && !held)
         return;
     cell_.clip("_in._stickerMC._in").removeAllChildren();
     cell_.clip("_in._dotStickerMC._in").removeAllChildren();
@@ -128,7 +140,7 @@ bool StickerListMC::showNextPicture()
         std::ranges::find_if(stickers_, [](const StickerMC& sticker) { return !sticker.pictureShown(); });
     if (lacking == stickers_.end())
         return false;
-    lacking->showPicture();
+    lacking->showPictureInSteps();
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     /// Its picture shows a scene of its stage, compiled from that stage's art: it is shown only while its
     /// page is in sight or beside it, and what was compiled for it goes with it.
     void showPicture();
+    /// Readies its picture a frame's share at a time, and shows it once it is ready; true when it did.
+    bool showPictureInSteps();
     void dropPicture();
     bool pictureShown() const { return pictureShown_; }
     void scaleChange(double scale);
@@ -30,6 +32,7 @@ private:
     int stickerNo_;
     bool got_;
     bool pictureShown_ = false;
+    bool preparingPicture_ = false;
 };
 
 /// One page of the sticker book. It starts out hidden, with its cells waiting to appear. Cells count from 1.
@@ -43,7 +46,8 @@ public:
     void showAllStickers();
     /// Shows or drops the pictures of all of its stickers, which none has at first.
     void setPicturesShown(bool shown);
-    /// Shows the picture of one more of its stickers; false when all have theirs.
+    /// Readies a step of the picture of one more of its stickers, and shows it once it is ready; false when
+    /// all have theirs.
     bool showNextPicture();
     /// These two do nothing for a cell past the last sticker.
     void startAnimSticker(int cellNo);

@@ -131,10 +131,8 @@ void StickerScene::play_loop()
 
 void StickerScene::preparePicturesBeside()
 {
-    if (turn_)
-        return;
     preparePagesBeside(
-        PAGE_ARR, pageNo, [](const StickerListMC& page) { return page.listNo; },
+        PAGE_ARR, pageNo, turn_.has_value(), [](const StickerListMC& page) { return page.listNo; },
         [](StickerListMC& page) { page.setPicturesShown(false); },
         [](StickerListMC& page) { return page.showNextPicture(); });
 }
@@ -194,7 +192,6 @@ void StickerScene::startTurn(int toPage)
     turn_.emplace(page());
     page().setChildrenTakeTaps(false);
     pageNo = toPage;
-    page().setPicturesShown(true);
     page().setChildrenTakeTaps(false);
     page().setPosition(turnedPagePlace);
     page().show();

@@ -70,6 +70,7 @@ void WakuMC::changeStage(int stageNo)
 void WakuMC::setPhotosShown(bool shown)
 {
     photosShown_ = shown;
+    preparingPhotos_ = false;
     if (!hasStage())
         return;
     if (shown) {
@@ -80,6 +81,16 @@ void WakuMC::setPhotosShown(bool shown)
         unlock_.child("stageKaihoSamuneGrayMC").removeAllChildren();
         main_.bitmapDataMaster().letGoOfStagePhotos(stageNo_);
     }
+}
+
+bool WakuMC::showPhotosInSteps()
+{
+    if (hasStage() && !main_.bitmapDataMaster().prepareStagePhotos(stageNo_, !getIsTouch())) {
+        preparingPhotos_ = true;
+        return false;
+    }
+    setPhotosShown(true);
+    return true;
 }
 
 void WakuMC::showPhotoOfState()

@@ -19,6 +19,10 @@ public:
     /// screen holds the pictures of the pages near and not of every stage.
     void setPhotosShown(bool shown);
     bool photosShown() const { return photosShown_; }
+    /// Readies its photos a frame's share at a time, and shows them once they are ready; true when it did.
+    bool showPhotosInSteps();
+    /// Whether it holds photos, or some of what they are made of.
+    bool holdsPhotos() const { return photosShown_ || preparingPhotos_; }
     void setWakuUnusable();
     bool getUseFlg() const { return useFlg; }
     int getStageNo() const { return stageNo_; }
@@ -69,6 +73,7 @@ private:
     bool useFlg = true;
     bool kaihoAnimFlg = false;
     bool photosShown_ = false;
+    bool preparingPhotos_ = false;
 };
 
 } // namespace sorabi

@@ -23,6 +23,10 @@ std::shared_ptr<const Timeline> Library::timeline(std::string_view symbol)
 {
     return store_->timeline(std::string(symbol));
 }
+bool Library::prepare(std::string_view symbol, int drawings)
+{
+    return store_->prepare(std::string(symbol), drawings);
+}
 std::vector<std::string> Library::symbols()
 {
     return store_->symbols();

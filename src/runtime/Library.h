@@ -29,6 +29,10 @@ public:
     std::optional<BitmapData> picture(std::string_view symbol);
 
     std::shared_ptr<const Timeline> timeline(std::string_view symbol);
+    /// Compiles the symbol a step at a time, for a screen that readies what it will show over several
+    /// frames: each call makes at most `drawings` drawings that are not made yet, or reads one file of them,
+    /// and is true once the symbol is compiled, so that `create` or `picture` finds it ready.
+    bool prepare(std::string_view symbol, int drawings);
     /// The names of all symbols, sorted.
     std::vector<std::string> symbols();
     /// Unloads the stage whose folder defines `symbol`. What was compiled from that folder lasts only as

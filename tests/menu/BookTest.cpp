@@ -66,14 +66,19 @@ TEST_F(Book, HoldsThePicturesOfThePageInSightAndOfThoseBesideItOnly)
     EXPECT_TRUE(hasPicture(1));
     EXPECT_TRUE(hasPicture(16));
     EXPECT_FALSE(hasPicture(33)) << "two pages on";
-    tick(16);
+    // The page beside makes its pictures a little each frame.
+    const auto tickUntilShown = [&](int stickerNo) {
+        for (int frame = 0; frame < 100 && !hasPicture(stickerNo); ++frame)
+            tick();
+    };
+    tickUntilShown(32);
     EXPECT_TRUE(hasPicture(32)) << "the page beside is ready to turn to";
     steps({"tap scene._rightBtn", "tick 30", "tap scene._rightBtn", "tick 30"});
     EXPECT_TRUE(hasPicture(33));
     EXPECT_TRUE(hasPicture(17));
     EXPECT_FALSE(hasPicture(1));
     EXPECT_TRUE(first.expired()) << "what was compiled of a stage for a sticker goes with its picture";
-    tick(16);
+    tickUntilShown(64);
     EXPECT_TRUE(hasPicture(64));
 }
 

@@ -15,6 +15,10 @@ struct Select : MenuFixture, testing::Test {
         dismissPrompts();
         startFromTitle();
     }
+    bool hasPhoto(int page, int position)
+    {
+        return find(frame(page, position) + "._dialogMC.stagePhotoMC.photo1")["bounds"][2] > 0;
+    }
 };
 
 TEST_F(Select, OpensOnTheLastStageAndOnTheFirstForANumberThatIsNoStage)
@@ -77,9 +81,6 @@ TEST_F(Select, PagesTurnByArrowsAndDotsAndLockedFramesIgnoreTaps)
 TEST_F(Select, HoldsThePhotosOfThePageInSightAndOfThoseBesideItOnly)
 {
     arriveHavingCleared(1);
-    const auto hasPhoto = [this](int page, int position) {
-        return find(frame(page, position) + "._dialogMC.stagePhotoMC.photo1")["bounds"][2] > 0;
-    };
     EXPECT_TRUE(hasPhoto(1, 1));
     EXPECT_TRUE(hasPhoto(2, 5)) << "the page beside is ready to slide in";
     EXPECT_FALSE(hasPhoto(3, 1));
@@ -93,6 +94,22 @@ TEST_F(Select, HoldsThePhotosOfThePageInSightAndOfThoseBesideItOnly)
     EXPECT_FALSE(hasPhoto(1, 1));
     EXPECT_FALSE(hasPhoto(5, 1));
     EXPECT_TRUE(firstPhoto.expired()) << "what was compiled of a stage for its photos goes with them";
+}
+
+TEST_F(Select, APageTurnedToBeforeItsPhotosAreMadeGetsThemOverTheNextFewFrames)
+{
+    arriveHavingCleared(1);
+    run("tap scene._footerMC._pageMC5");
+    tick();
+    const auto photosOfPageFive = [this] {
+        int shown = 0;
+        for (int position = 1; position <= 5; ++position)
+            shown += hasPhoto(5, position);
+        return shown;
+    };
+    EXPECT_LT(photosOfPageFive(), 5) << "a frame makes only a few drawings";
+    tick(settleTicks);
+    EXPECT_EQ(photosOfPageFive(), 5);
 }
 
 TEST_F(Select, NamesTheOneStageThatKeepsTheFinaleLocked)

@@ -344,5 +344,74 @@ TEST(StageUnloading, CopiesOfADrawingThatThreadsPaintedAtOnceGoWhenStagesAreUnlo
     EXPECT_LT(heapInUse() - alone, copies / 4) << "one thread alone needs no copy";
 }
 
+/// Counts the drawings that it makes.
+struct CountingGraphics : CairoGraphics {
+    ArtPtr svg(const std::string& elements, double opacity) override
+    {
+        ++drawingsMade;
+        return CairoGraphics::svg(elements, opacity);
+    }
+    int drawingsMade = 0;
+};
+
+TEST(Preparing, APictureIsMadeAFewDrawingsAStepAndKeepsWhatEachStepMadeUntilItsStageGoes)
+{
+    constexpr std::array<Argb, 5> colors{0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffff00, 0xff00ffff};
+    AssetFolder assets("");
+    std::filesystem::create_directories(assets.folder.path() / "stages" / "03_THREE");
+    std::string dots;
+    std::string puts;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        dots += fmt::format(R"svg(<rect id="dot{}" width="10" height="10" fill="var(--paint)"/>)svg", i);
+        puts += fmt::format("  put three.dot{} --paint=#{:06x} at {},0\n", i, colors[i] & 0xffffff, i * 20);
+    }
+    std::ofstream(assets.folder.path() / "stages" / "03_THREE" / "three.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg">)" << dots << "</svg>";
+    // The dots are coloured as they are put, so that no timeline of their own holds them. The square lies
+    // outside the stage's folder, and the picture puts a dot of the nested clip again.
+    std::ofstream(assets.folder.path() / "stages" / "03_THREE" / "three.clip")
+        << "clip three.row\n"
+        << puts << "picture THREE_PHOTO 100,20\n  put three.row\n  put t.square at 100,20\n"
+        << "  put three.dot2 --paint=#0000ff at 40,10\n";
+    CountingGraphics graphics;
+    Library library(graphics, assets.folder.path());
+
+    const auto prepare = [&] {
+        std::vector<int> madeBySteps;
+        for (int before = graphics.drawingsMade; !library.prepare("THREE_PHOTO", 2);
+             before = graphics.drawingsMade) {
+            madeBySteps.push_back(graphics.drawingsMade - before);
+            if (madeBySteps.size() > 20)
+                break;
+        }
+        return madeBySteps;
+    };
+    const std::vector<int> steps = prepare();
+    ASSERT_LE(steps.size(), 8u) << "what each step made was kept for the next";
+    EXPECT_THAT(steps, testing::Each(testing::Le(2)));
+    EXPECT_THAT(steps, testing::Contains(0)) << "a step that reads a file makes no drawing";
+    EXPECT_EQ(graphics.drawingsMade, 6) << "every drawing was made once";
+
+    auto photo = library.picture("THREE_PHOTO");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(graphics.drawingsMade, 6) << "the picture found all made";
+    Image image(100, 20);
+    photo->art()->paint(image, {});
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        EXPECT_EQ(image.colorAt(int(i) * 20 + 5, 5), colors[i]) << i;
+    EXPECT_EQ(image.colorAt(95, 15), 0xffff0000);
+    EXPECT_TRUE(library.prepare("THREE_PHOTO", 2)) << "nothing more to make";
+
+    // A stage that goes while its picture is half made takes what the steps made with it.
+    photo.reset();
+    library.unloadStage("THREE_PHOTO");
+    ASSERT_FALSE(library.prepare("THREE_PHOTO", 2)) << "reads the file again";
+    ASSERT_FALSE(library.prepare("THREE_PHOTO", 2));
+    library.unloadStage("THREE_PHOTO");
+    const int made = graphics.drawingsMade;
+    prepare();
+    EXPECT_EQ(graphics.drawingsMade, made + 5) << "every dot made anew; the square stays";
+}
+
 } // namespace
 } // namespace sorabi

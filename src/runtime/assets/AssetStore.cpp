@@ -164,7 +164,20 @@ const SvgFile* AssetStore::svgFile(const std::string& stem)
     if (found == svgFiles_.end())
         return nullptr;
     SvgEntry& entry = found->second;
-    return entry.file ? &*entry.file : &entry.file.emplace(entry.path, entry.displayName);
+    if (entry.file)
+        return &*entry.file;
+    spendOnStep(true);
+    return &entry.file.emplace(entry.path, entry.displayName);
+}
+
+void AssetStore::spendOnStep(bool wholeStep)
+{
+    if (!step_)
+        return;
+    if (step_->drawingsLeft == 0 || (wholeStep && step_->begun))
+        throw Postponed{};
+    step_->drawingsLeft = wholeStep ? 0 : step_->drawingsLeft - 1;
+    step_->begun = true;
 }
 
 bool AssetStore::hasDrawing(const std::string& name)
@@ -230,6 +243,25 @@ std::shared_ptr<const Timeline> AssetStore::timeline(const std::string& name)
     return made;
 }
 
+bool AssetStore::prepare(const std::string& name, int drawings)
+{
+    bool compiled = true;
+    step_.emplace(drawings, false, preparing_[name]);
+    try {
+        if (has(name))
+            timeline(name);
+    } catch (const Postponed&) {
+        compiled = false;
+    } catch (...) {
+        step_.reset();
+        throw;
+    }
+    step_.reset();
+    if (compiled)
+        preparing_.erase(name);
+    return compiled;
+}
+
 std::string AssetStore::stageOf(const std::string& name) const
 {
     if (const auto block = blocks_.find(name); block != blocks_.end())
@@ -251,6 +283,7 @@ void AssetStore::unload(const std::string& stage)
         if (stageFolder(entry.displayName) == stage)
             entry.file.reset();
     heldForStage_.erase(stage);
+    std::erase_if(preparing_, [&](const auto& entry) { return stageOf(entry.first) == stage; });
     std::erase_if(drawings_, [](const auto& entry) { return entry.second.art.expired(); });
 }
 
@@ -301,9 +334,12 @@ ArtPtr AssetStore::drawing(const std::string& name, const Palette& palette)
     SharedDrawing& shared = drawings_[key];
     if (ArtPtr art = shared.art.lock())
         return art;
+    spendOnStep(false);
     try {
         ArtPtr art = graphics_.svg(key.first, key.second);
         shared = {art, stageOf(name)};
+        if (step_)
+            step_->made.push_back(art);
         return art;
     } catch (const std::runtime_error& error) {
         throw AssetError(file.where(id), error.what());

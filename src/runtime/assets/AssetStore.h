@@ -4,6 +4,7 @@
 #include "runtime/assets/SvgFile.h"
 #include "runtime/assets/Timeline.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -24,6 +25,11 @@ public:
     std::vector<std::string> check();
 
     std::shared_ptr<const Timeline> timeline(const std::string& name);
+    /// Compiles the symbol a step at a time, for a screen that readies what it shows next a little each
+    /// frame: a step makes at most `drawings` drawings that are not made yet, or reads one file of drawings,
+    /// and the call returns whether the symbol is compiled, so that `timeline` finds it ready. What a step
+    /// makes is kept for the next, until the symbol is compiled or its stage folder is unloaded.
+    bool prepare(const std::string& name, int drawings);
     /// The folder under `stages/` that defines the symbol, or empty for the cast, the screens and all else
     /// that stays.
     std::string stageOf(const std::string& name) const;
@@ -67,7 +73,18 @@ private:
         std::weak_ptr<const Timeline> live;
     };
 
+    /// What a step of `prepare` may still make, and what it has made.
+    struct Step {
+        int drawingsLeft;
+        bool begun = false;
+        std::vector<ArtPtr>& made;
+    };
+    /// Thrown where a step of `prepare` would make more than it may.
+    struct Postponed {};
+
     void index(const std::filesystem::path& file, const std::string& displayName);
+    /// Throws `Postponed` where a step of `prepare` may not make one more drawing, or read a file.
+    void spendOnStep(bool wholeStep);
     const SvgFile* svgFile(const std::string& stem);
     Timeline compile(const Block& block);
 
@@ -90,6 +107,9 @@ private:
     std::map<Tube, ArtPtr> tubes_;
     std::map<Tube, ArtPtr> olderTubes_;
     std::set<std::string> beingCompiled_;
+    std::optional<Step> step_;
+    /// What the steps of each symbol being prepared have made so far.
+    std::map<std::string, std::vector<ArtPtr>> preparing_;
 };
 
 } // namespace sorabi
