@@ -4,6 +4,7 @@
 #include "kit/MyClickManager.h"
 #include "progress/Pro.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace sorabi {
@@ -140,6 +141,13 @@ bool PageMC::clearTaikiCheck()
         main.pro().changeStageStat(frame.getStageNo(), Tables::STEP_CLEAR);
     }
     return isStamping();
+}
+
+bool PageMC::prepareUnlocks()
+{
+    return std::ranges::all_of(frames_, [](WakuMC& frame) {
+        return frame.state() != Tables::STEP_KAIHO_TAIKI || frame.prepareUnlock();
+    });
 }
 
 bool PageMC::kaihoTaikiCheck()

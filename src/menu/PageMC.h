@@ -38,6 +38,9 @@ public:
     bool kaihoTaikiCheck();
     bool isStamping() const { return lastStamped_ != nullptr; }
     bool isUnlocking() const { return !unlocking_.empty(); }
+    /// Readies a step of the photos that the frames waiting to be unlocked show as they open; true once all
+    /// are ready.
+    bool prepareUnlocks();
     /// One frame.
     void _loop();
 

@@ -135,6 +135,8 @@ bool SelectScene::runSteps()
 {
     using enum Step;
     const int pause = static_cast<int>(main.fps * pauseSeconds);
+    // The photos that unlocks show are made a few drawings a frame, from the start of the stamps.
+    const bool unlocksReady = stepStat <= STEP_KAIHO_CHECK && page().prepareUnlocks();
     switch (stepStat) {
     case STEP_CLEAR_CHECK:
         if (++stepDelay < pause)
@@ -149,6 +151,8 @@ bool SelectScene::runSteps()
             stepStat = STEP_KAIHO_CHECK;
         break;
     case STEP_KAIHO_CHECK:
+        if (!unlocksReady)
+            break;
         if (page().kaihoTaikiCheck()) {
             stepStat = STEP_KAIHO_TAIKI;
             footer_.setLocked(true);

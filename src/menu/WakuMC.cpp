@@ -182,6 +182,11 @@ void WakuMC::LastscaleChange()
     scaleChange();
 }
 
+bool WakuMC::prepareUnlock()
+{
+    return !hasStage() || main_.bitmapDataMaster().prepareStagePhotos(stageNo_, false);
+}
+
 void WakuMC::kaihoAnimStart()
 {
     if (!hasStage())

@@ -40,6 +40,8 @@ public:
     /// Enlarges it for good, for a page that it has to itself.
     void LastscaleChange();
 
+    /// Readies a step of the photos that its unlock shows; true once they are ready.
+    bool prepareUnlock();
     void kaihoAnimStart();
     /// One frame of the unlock animation.
     void _loop();
