@@ -1,6 +1,7 @@
 #include "runtime/Bitmap.h"
 #include "runtime/assets/SvgFile.h"
 #include "runtime/assets/Timeline.h"
+#include "runtime/draw/Renderer.h"
 #include "support/AssetScene.h"
 
 #include <barrier>
@@ -411,6 +412,33 @@ TEST(Preparing, APictureIsMadeAFewDrawingsAStepAndKeepsWhatEachStepMadeUntilItsS
     const int made = graphics.drawingsMade;
     prepare();
     EXPECT_EQ(graphics.drawingsMade, made + 5) << "every dot made anew; the square stays";
+}
+
+TEST(Preparing, APuppetThatComesOnLateBringsItsDrawingsWithItsClip)
+{
+    // The second comes on in its own colour and pose, as a crowd does at the start of an ending.
+    AssetFolder assets(R"(
+puppet doll
+  joint body at 0,0
+  part face on body = t.square
+  pose ringed: face=t.ring
+clip crowd 10
+  first = doll at 100,100
+  6 second = doll at 300,100 --paint=#00f
+  6 second pose ringed
+)");
+    CountingGraphics graphics;
+    Library library(graphics, assets.folder.path());
+    const auto crowd = library.create("crowd");
+    const int made = graphics.drawingsMade;
+    EXPECT_EQ(made, 2) << "each puppet's look as it comes on, made with the clip";
+
+    crowd->gotoAndStop(6);
+    Image image(400, 200);
+    Renderer::drawOnce(graphics, image, *crowd, {});
+    EXPECT_EQ(graphics.drawingsMade, made) << "the frame on which the second comes on makes nothing";
+    EXPECT_EQ(image.colorAt(100, 100), 0xffff0000);
+    EXPECT_EQ(image.colorAt(340, 100), 0xff000000) << "the second wears its pose";
 }
 
 } // namespace

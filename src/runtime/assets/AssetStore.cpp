@@ -1,6 +1,7 @@
 #include "runtime/assets/AssetStore.h"
 
 #include "runtime/Clip.h"
+#include "runtime/Puppet.h"
 #include "runtime/assets/TimelineCompiler.h"
 #include "runtime/draw/Renderer.h"
 
@@ -106,6 +107,27 @@ private:
     /// learnt there, as `forAnyThread` is asked only there.
     mutable bool staysOnGamesThread_ = false;
 };
+
+/// Makes the drawings that the timeline's puppets wear as each comes on. A crowd that comes on at once, as
+/// at the start of an ending, would otherwise make all of theirs in the frame in which it shows; this way
+/// they are made with the timeline, which a stage compiles behind the curtain as it loads.
+void rehearse(const std::shared_ptr<const Timeline>& timeline)
+{
+    for (const Actor& actor : timeline->actors) {
+        if (!actor.acting)
+            continue;
+        for (const auto& [frame, appearance] : actor.appearance.steps()) {
+            if (appearance == Actor::none)
+                continue;
+            const auto& symbol = actor.appearances[std::size_t(appearance)].symbol;
+            if (!symbol || !symbol->rig)
+                continue;
+            Puppet puppet(symbol, 0);
+            puppet.perform({timeline, &*actor.acting}, std::max(frame, 1));
+            puppet.art();
+        }
+    }
+}
 
 /// "park.ball" is the drawing "ball" of the file "park".
 std::pair<std::string, std::string> fileAndId(const std::string& name)
@@ -234,6 +256,7 @@ std::shared_ptr<const Timeline> AssetStore::timeline(const std::string& name)
         try {
             made = keep(compile(block->second));
             beingCompiled_.erase(name);
+            rehearse(made);
         } catch (...) {
             beingCompiled_.erase(name);
             throw;
