@@ -102,6 +102,9 @@ Rounds measure(const std::filesystem::path& script, Screen screen, bool again)
     {
         Meter meter(game, copyMs);
         game.player.run(script);
+        // A walkthrough that leaves the game alone ends under the screen for a player who has, which holds
+        // the way back to the select screen until it is closed.
+        game.player.execute("skip adverts");
         rounds.first = meter.read();
     }
     if (again) {
