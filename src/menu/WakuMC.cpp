@@ -99,6 +99,13 @@ void WakuMC::showPhotoOfState()
         card_.showPhotos();
     else
         card_.showLockedPhoto();
+    letGoOfWhatMadePhotos();
+}
+
+void WakuMC::letGoOfWhatMadePhotos()
+{
+    // A photo keeps what it shows, and none of what the stage compiled to make it.
+    main_.bitmapDataMaster().letGoOfStagePhotos(stageNo_);
 }
 
 void WakuMC::setWakuUnusable()
@@ -197,6 +204,7 @@ void WakuMC::kaihoAnimStart()
     showCentred(unlock_.child("stageKaihoSamuneMC"), photoOrStandIn(main_, pictures.getStageBmp1(stageNo_)));
     showCentred(unlock_.child("stageKaihoSamuneGrayMC"), pictures.getStageGreyBmp(stageNo_));
     card_.showPhotos();
+    letGoOfWhatMadePhotos();
 }
 
 void WakuMC::_loop()

@@ -62,6 +62,7 @@ private:
     void showConditions(Clip& holder) const;
     void placeMarks();
     void showPhotoOfState();
+    void letGoOfWhatMadePhotos();
 
     Main& main_;
     Clip& frame_;

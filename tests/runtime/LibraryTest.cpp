@@ -180,7 +180,8 @@ struct StageAssets : AssetFolder {
         write("01_ONE", "one.clip",
               "clip STAGE_ONE\n  put shared at 20,20\n  put one.dot at 60,20\n"
               "picture ONE_PHOTO 40,40\n  put one.dot at 20,20\n"
-              "clip ONE_PROP\n  put doll hold=one.dot at 100,20\n");
+              "clip ONE_PROP\n  put doll hold=one.dot at 100,20\n"
+              "picture ONE_DOLL_PHOTO 40,40\n  put one.dot at 10,10\n  put doll hold=one.dot at 30,30\n");
         write("01_ONE", "one.svg",
               R"(<svg xmlns="http://www.w3.org/2000/svg"><circle id="dot" r="10" fill="#00f"/></svg>)");
         write("02_TWO", "two.clip", "clip STAGE_TWO\n  put STAGE_ONE at 0,100\n");
@@ -282,6 +283,25 @@ TEST(StageUnloading, APictureAndAnotherStageKeepWhatTheyUseOfAnUnloadedStage)
     EXPECT_FALSE(photoArt.expired());
     scene.drop(bitmap);
     EXPECT_TRUE(photoArt.expired());
+}
+
+TEST(StageUnloading, APhotoShownAfterItsStageGoesKeepsOnlyWhatItShows)
+{
+    StageScene scene;
+    auto photo = scene.library().picture("ONE_DOLL_PHOTO");
+    ASSERT_TRUE(photo);
+    const std::weak_ptr<const Timeline> dot = scene.library().timeline("one.dot");
+    const auto paint = [&] {
+        Image image(80, 80, 0xffffffff);
+        photo->art()->paint(image, Matrix::placement({40, 0}, 1.5, 1.5, 30));
+        return image;
+    };
+    const Image before = paint();
+    ASSERT_NE(before.colorAt(40, 21), 0xffffffffu) << "the dot put on its own, turned with the photo";
+
+    scene.library().unloadStage("ONE_DOLL_PHOTO");
+    EXPECT_TRUE(dot.expired()) << "nothing of the stage's compiled clips is held for the photo";
+    EXPECT_TRUE(paint() == before) << "the photo, its puppet and the prop in its hand, drawn as before";
 }
 
 TEST(StageUnloading, AllStagesButOneGoAtOnce)

@@ -12,20 +12,46 @@
 namespace sorabi {
 namespace {
 
-/// A clip, built and laid out already, as one piece of art. Drawing it only reads the clip, so it paints on
-/// any thread, and in bands on several at once. The pictures inside it are drawn from their own built clips.
+/// What an object shows at one moment, and nothing of what moves it: its art, and where and how it and each
+/// visible child are drawn, without the timelines, puppets and text that made them.
+class Snapshot : public DisplayObject {
+public:
+    /// `matrix` stands for the object's own: that of a child placed by a sibling's hand is only worked out
+    /// while the sibling is there.
+    Snapshot(const DisplayObject& of, const Matrix& matrix) : art_(of.art().begin(), of.art().end())
+    {
+        setAnchor([matrix] { return matrix; });
+        setAlpha(of.alpha());
+        setColorTransform(of.colorTransform());
+        setCrop(of.crop());
+        setMask(of.mask());
+        for (const auto& child : of.children())
+            if (child->visible() && child->alpha() > 0)
+                if (auto taken = std::make_shared<Snapshot>(*child, child->matrix()); !taken->showsNothing())
+                    addChild(std::move(taken));
+    }
+
+    std::span<const PlacedArt> art() const override { return art_; }
+    bool showsNothing() const { return art_.empty() && children().empty(); }
+
+private:
+    std::vector<PlacedArt> art_;
+};
+
+/// A snapshot, laid out already, as one piece of art. Drawing it only reads it, so it paints on any thread,
+/// and in bands on several at once. The pictures inside it are drawn from their own readied art.
 class BuiltStill : public Art {
 public:
-    BuiltStill(Graphics& graphics, std::unique_ptr<const Clip> clip, const Rect& bounds,
+    BuiltStill(Graphics& graphics, std::shared_ptr<const DisplayObject> picture, const Rect& bounds,
                Renderer::ArtForAnyThread inside, std::vector<ArtPtr> arts)
-        : graphics_(graphics), clip_(std::move(clip)), bounds_(bounds), inside_(std::move(inside)),
+        : graphics_(graphics), picture_(std::move(picture)), bounds_(bounds), inside_(std::move(inside)),
           arts_(std::move(arts))
     {
     }
 
     Rect bounds() const override { return bounds_; }
     bool paintsOnAnyThread() const override { return true; }
-    /// Each band paints all that the clip holds.
+    /// Each band paints all that the picture holds.
     std::size_t readyForThreads() const override
     {
         std::size_t ready = Art::readyForThreads();
@@ -35,42 +61,44 @@ public:
     }
     void paint(Image& target, const Matrix& toPixels) const override
     {
-        Renderer::drawOnce(graphics_, target, *clip_, toPixels, inside_);
+        Renderer::drawOnce(graphics_, target, *picture_, toPixels, inside_);
     }
 
 private:
     Graphics& graphics_;
-    std::unique_ptr<const Clip> clip_;
+    std::shared_ptr<const DisplayObject> picture_;
     Rect bounds_;
     Renderer::ArtForAnyThread inside_;
-    /// What the clip draws, each once.
+    /// What the picture draws, each once.
     std::vector<ArtPtr> arts_;
 };
 
-/// A clip's first frame as one piece of art. The clip is built anew for each paint, so that the art costs
-/// little while it is not painted, as the stages' photos on the select screen.
+/// A clip's first frame as one piece of art, as the stages' photos on the select screen. It keeps a snapshot
+/// of the frame and not the clip, so that what the stage compiled for it can go as soon as it is made.
 class Still : public Art {
 public:
     Still(Graphics& graphics, std::shared_ptr<const Timeline> timeline, Size size)
-        : graphics_(graphics), timeline_(std::move(timeline)), bounds_{0, 0, size.width, size.height}
+        : graphics_(graphics), bounds_{0, 0, size.width, size.height}
     {
+        Clip clip(std::move(timeline));
+        clip.setCrop(bounds_);
+        picture_ = std::make_shared<const Snapshot>(clip, Matrix{});
     }
 
     Rect bounds() const override { return bounds_; }
 
     void paint(Image& target, const Matrix& toPixels) const override
     {
-        Renderer::drawOnce(graphics_, target, *build(), toPixels);
+        Renderer::drawOnce(graphics_, target, *picture_, toPixels);
     }
 
     ArtPtr forAnyThread() const override
     {
         if (staysOnGamesThread_)
             return nullptr;
-        auto clip = build();
-        // What puppets and text work out when they are first drawn is worked out here, on the game's thread,
-        // and so is each picture inside, as the select screen's greyed photos hold their stage's photo.
-        const DrawList items = flatten(*clip, Matrix{}, PixelRect::around(bounds_), Precision::exact);
+        // Each picture inside is readied here, on the game's thread, as the select screen's greyed photos
+        // hold their stage's photo.
+        const DrawList items = flatten(*picture_, Matrix{}, PixelRect::around(bounds_), Precision::exact);
         Renderer::ArtForAnyThread inside;
         std::vector<ArtPtr> arts;
         std::unordered_set<const Art*> seen;
@@ -88,21 +116,13 @@ public:
             inside.emplace(item.art.get(), readied);
             arts.back() = std::move(readied);
         }
-        return std::make_shared<BuiltStill>(graphics_, std::move(clip), bounds_, std::move(inside),
-                                            std::move(arts));
+        return std::make_shared<BuiltStill>(graphics_, picture_, bounds_, std::move(inside), std::move(arts));
     }
 
 private:
-    std::unique_ptr<Clip> build() const
-    {
-        auto clip = std::make_unique<Clip>(timeline_);
-        clip->setCrop(bounds_);
-        return clip;
-    }
-
     Graphics& graphics_;
-    std::shared_ptr<const Timeline> timeline_;
     Rect bounds_;
+    std::shared_ptr<const DisplayObject> picture_;
     /// Whether it holds art that paints on the game's thread alone and cannot be readied for any other:
     /// learnt there, as `forAnyThread` is asked only there.
     mutable bool staysOnGamesThread_ = false;
