@@ -290,7 +290,9 @@ void SceneController::beforeSceneDelete()
     for (const Place* parked : {&taiki_, &taiki2_})
         if (parked->scene)
             parked->scene->removeFromParent();
-    returnFreedMemory(); // behind the curtain, where the time it takes is not seen
+    // Behind the curtain, where the time that these take is not seen.
+    main_.runtime().graphics().letGoOfCaches();
+    returnFreedMemory();
 }
 
 void SceneController::deleteIFScene(IFScene& scene)

@@ -1,6 +1,7 @@
 #include "host/Cairo.h"
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 namespace sorabi {
 namespace {
@@ -27,18 +28,36 @@ private:
 
 } // namespace
 
+namespace {
+
+/// Lives as long as the game, as the map that pango would make for each thread lives as long as it.
+PangoFontMap* sharedFontMap()
+{
+    static PangoFontMap* const shared = pango_cairo_font_map_new();
+    return shared;
+}
+
+std::mutex layingOut;
+
+} // namespace
+
 std::unique_lock<std::mutex> layOutTextAlone()
 {
-    static std::mutex layingOut;
     std::unique_lock lock(layingOut);
-    // Lives as long as the game, as the map that pango would make for each thread lives as long as it.
-    static PangoFontMap* const shared = pango_cairo_font_map_new();
     thread_local bool sharing = false;
     if (!sharing) {
-        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(shared));
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(sharedFontMap()));
         sharing = true;
     }
     return lock;
+}
+
+void letGoOfFonts()
+{
+    // The map keeps every font and fallback set that any text has asked for, each with the glyphs that it
+    // has measured, and over a whole game those come to megabytes.
+    const std::lock_guard lock(layingOut);
+    pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(sharedFontMap()));
 }
 
 CairoSurface surfaceOn(const Image& image)

@@ -37,6 +37,8 @@ enum class PaintThreads {
 /// text out in, megabytes over the stages on threads that paint for the whole game. So one thread at a time
 /// lays text out.
 [[nodiscard]] std::unique_lock<std::mutex> layOutTextAlone();
+/// Lets go of the fonts that text and drawings have been laid out in; those asked for again are found again.
+void letGoOfFonts();
 /// Art that is painted by a function, in the art's own units.
 ArtPtr cairoArt(const Rect& bounds, std::function<void(cairo_t*)> paint,
                 PaintThreads threads = PaintThreads::gameOnly);

@@ -267,6 +267,11 @@ ArtPtr CairoGraphics::picture(std::shared_ptr<const Image> pixels, const Rect& a
         PaintThreads::any);
 }
 
+void CairoGraphics::letGoOfCaches()
+{
+    letGoOfFonts();
+}
+
 void CairoGraphics::blend(Image& target, const PixelRect& area, const Image& source, int x, int y,
                           double alpha, Blend mode)
 {

@@ -12,6 +12,7 @@ public:
     ArtPtr tube(const Tube& tube) override;
     ArtPtr rectangle(const Rect& rect, Argb color) override;
     ArtPtr picture(std::shared_ptr<const Image> pixels, const Rect& area, bool smooth) override;
+    void letGoOfCaches() override;
     void blend(Image& target, const PixelRect& area, const Image& source, int x, int y, double alpha,
                Blend mode) override;
     void blendMapped(Image& target, const PixelRect& area, const Image& source, const Matrix& toTarget,

@@ -84,6 +84,9 @@ public:
     virtual ArtPtr rectangle(const Rect& rect, Argb color) = 0;
     /// The pixels stretched over `area`.
     virtual ArtPtr picture(std::shared_ptr<const Image> pixels, const Rect& area, bool smooth) = 0;
+    /// Lets go of what is kept from one piece of art to the next only to make the next sooner, such as the
+    /// fonts that text has been set in, which are found again when they are next asked for.
+    virtual void letGoOfCaches() {}
 
     enum class Blend {
         over,

@@ -538,5 +538,33 @@ TEST(Drawing, TheFontsOfTheTextInDrawingsAreLoadedOnceForEveryThreadThatPaints)
     EXPECT_LT(second, first / 4) << "the second thread loaded them again";
 }
 
+TEST(Drawing, FontsLetGoOfAreFoundAgainAndSetTextAsBefore)
+{
+    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
+    if (heapInUse() == 0)
+        GTEST_SKIP() << "this allocator does not tell what it holds";
+    AssetScene scene("");
+    const auto paint = [&](const ArtPtr& art) {
+        Image pixels(120, 60);
+        art->paint(pixels, Matrix::translation({60, 30}));
+        return pixels;
+    };
+    const auto setText = [&] {
+        return TextField(scene.graphics, {.box{120, 60}, .size = 24}, "おはよう").art().front().art;
+    };
+    const ArtPtr before = setText();
+    const double loaded = heapInUse();
+    for (double size = 20; size < 80; size += 0.5)
+        scene.graphics.svg(
+            fmt::format(R"(<text font-family="MotoyaLMaru" font-size="{}">ねむい</text>)", size));
+    const double grown = heapInUse() - loaded;
+
+    scene.graphics.letGoOfCaches();
+    EXPECT_LT(heapInUse() - loaded, grown / 2) << "the fonts of every size are still kept";
+    const Image again = paint(setText());
+    const Image first = paint(before);
+    EXPECT_TRUE(std::ranges::equal(again.pixels(), first.pixels()));
+}
+
 } // namespace
 } // namespace sorabi

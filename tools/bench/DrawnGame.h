@@ -54,12 +54,12 @@ public:
         : start_(game.session.ticking.connect([this] { watch_ = {}; })),
           end_(game.session.ticked.connect([this, &game] {
               if (!game.behindCurtain())
-                  times.push_back(watch_.ms());
+                  times.add(watch_.ms());
           }))
     {
     }
 
-    std::vector<double> times;
+    FrameTimes times;
 
 private:
     Stopwatch watch_;

@@ -76,11 +76,7 @@ public:
     Footprint read()
     {
         game_.goTo(SceneClass::SelectScene);
-        std::vector<double> times = frames_.times;
-        std::ranges::sort(times);
-        const auto at = [&](double share) {
-            return times.empty() ? 0 : times[std::size_t(share * double(times.size() - 1))] / copyMs_;
-        };
+        const auto at = [&](double share) { return frames_.times.at(share) / copyMs_; };
         return {residentPeak(), heapPeak_, heapInUse(), at(0.5), at(0.99)};
     }
 

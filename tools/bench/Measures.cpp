@@ -10,6 +10,7 @@
 #include "progress/Tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fmt/format.h>
 #include <malloc.h>
@@ -204,6 +205,26 @@ std::vector<double> stickerTicks(const Scripts& scripts)
     }
     std::ranges::sort(times);
     return times;
+}
+
+void FrameTimes::add(double ms)
+{
+    const double band = std::floor(std::log(std::max(ms, shortest) / shortest) / std::log(widening));
+    ++counts_[std::min(std::size_t(band), bands - 1)];
+    ++total_;
+}
+
+double FrameTimes::at(double share) const
+{
+    if (total_ == 0)
+        return 0;
+    // The frame at that place among them all, the quickest first, as a sorted list would give it.
+    const auto place = std::uint64_t(share * double(total_ - 1));
+    std::uint64_t before = 0;
+    std::size_t band = 0;
+    while (before + counts_[band] <= place)
+        before += counts_[band++];
+    return shortest * std::pow(widening, double(band) + 0.5);
 }
 
 double peakMemory()

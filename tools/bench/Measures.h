@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,6 +52,23 @@ Growth growthOverSceneChanges(int changes, Screen screen);
 double peakMemory();
 /// Megabytes of heap in use now.
 double heapInUse();
+
+/// Frame times in milliseconds, counted in narrow bands rather than kept one by one, so that the record of a
+/// long game does not add to the memory that is being measured.
+class FrameTimes {
+public:
+    void add(double ms);
+    /// The time that this share of the frames take at most, to within half a percent; 0 with none.
+    double at(double share) const;
+
+private:
+    /// Each band is this much wider than the one before, from a microsecond up to a minute.
+    static constexpr double widening = 1.01;
+    static constexpr double shortest = 0.001;
+    static constexpr std::size_t bands = 1800;
+    std::vector<std::uint32_t> counts_ = std::vector<std::uint32_t>(bands);
+    std::uint64_t total_ = 0;
+};
 
 /// What one play of some walkthroughs took.
 struct Footprint {
