@@ -26,10 +26,6 @@ private:
     PaintThreads threads_;
 };
 
-} // namespace
-
-namespace {
-
 /// Lives as long as the game, as the map that pango would make for each thread lives as long as it.
 PangoFontMap* sharedFontMap()
 {
