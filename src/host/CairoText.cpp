@@ -2,7 +2,10 @@
 #include "host/CairoGraphics.h"
 
 #include <algorithm>
+#include <map>
 #include <pango/pangocairo.h>
+#include <span>
+#include <vector>
 
 namespace sorabi {
 namespace {
@@ -65,15 +68,99 @@ double heightAtSize(PangoLayout* layout, const TextStyle& style, double size)
     return size * (1 + (pango_layout_get_line_count(layout) - 1) * style.lineHeight);
 }
 
-/// Moves every point of the path to `offset + point * scale`.
-void place(cairo_path_t& path, Point offset, double scale)
+/// The outline of a glyph at `layoutSize`, with its origin on the baseline at the left, shared by all text
+/// that shows it. Each text once kept its own outline of every glyph it showed, the select screen's many
+/// titles and captions megabytes of them, most of the same few glyphs.
+using Outline = std::shared_ptr<const cairo_path_t>;
+
+/// The outlines that some text still shows, by font and glyph. Wants `layOutTextAlone` held.
+class Outlines {
+public:
+    Outline of(cairo_t* scratch, PangoFont* font, const std::string& fontName, PangoGlyphInfo glyph)
+    {
+        const Key key{fontName, glyph.glyph};
+        if (const auto known = kept_.find(key); known != kept_.end())
+            if (Outline outline = known->second.lock())
+                return outline;
+        // Pango traces the glyph as it would in a line of text, a box for a character that the font lacks
+        // included.
+        glyph.geometry = {glyph.geometry.width, 0, 0};
+        PangoGlyphString one{.num_glyphs = 1, .glyphs = &glyph, .log_clusters = nullptr};
+        cairo_new_path(scratch);
+        cairo_move_to(scratch, 0, 0);
+        pango_cairo_glyph_string_path(scratch, font, &one);
+        Outline outline{cairo_copy_path(scratch), cairo_path_destroy};
+        cairo_new_path(scratch);
+        kept_.insert_or_assign(key, outline);
+        if (kept_.size() >= 2 * keptAfterSweep_)
+            sweep();
+        return outline;
+    }
+
+private:
+    using Key = std::pair<std::string, PangoGlyph>;
+
+    void sweep()
+    {
+        std::erase_if(kept_, [](const auto& entry) { return entry.second.expired(); });
+        keptAfterSweep_ = std::max(kept_.size(), fewestBeforeSweep);
+    }
+
+    static constexpr std::size_t fewestBeforeSweep = 256;
+    std::map<Key, std::weak_ptr<const cairo_path_t>> kept_;
+    std::size_t keptAfterSweep_ = fewestBeforeSweep;
+};
+
+Outlines& outlines()
 {
-    for (int i = 0; i < path.num_data; i += path.data[i].header.length)
-        for (int point = 1; point < path.data[i].header.length; ++point) {
-            auto& at = path.data[i + point].point;
-            at.x = offset.x + at.x * scale;
-            at.y = offset.y + at.y * scale;
+    static Outlines shared;
+    return shared;
+}
+
+struct PlacedGlyph {
+    Outline outline;
+    Point origin; ///< In the layout's units.
+};
+
+/// The glyphs of the laid-out text, where pango would draw them.
+std::vector<PlacedGlyph> glyphsOf(cairo_t* scratch, PangoLayout* layout)
+{
+    std::vector<PlacedGlyph> glyphs;
+    const CPtr<PangoLayoutIter, pango_layout_iter_free> iter{pango_layout_get_iter(layout)};
+    do {
+        const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(iter.get());
+        if (!run)
+            continue; // the end of a line
+        PangoRectangle logical;
+        pango_layout_iter_get_run_extents(iter.get(), nullptr, &logical);
+        const double baseline = pango_units_to_double(pango_layout_iter_get_baseline(iter.get()));
+        const CPtr<PangoFontDescription, pango_font_description_free> description{
+            pango_font_describe_with_absolute_size(run->item->analysis.font)};
+        const CPtr<char, g_free> fontName{pango_font_description_to_string(description.get())};
+        int x = logical.x;
+        for (const PangoGlyphInfo& glyph :
+             std::span(run->glyphs->glyphs, std::size_t(run->glyphs->num_glyphs))) {
+            if (glyph.glyph != PANGO_GLYPH_EMPTY)
+                glyphs.push_back({outlines().of(scratch, run->item->analysis.font, fontName.get(), glyph),
+                                  {pango_units_to_double(x + glyph.geometry.x_offset),
+                                   baseline + pango_units_to_double(glyph.geometry.y_offset)}});
+            x += glyph.geometry.width;
         }
+    } while (pango_layout_iter_next_run(iter.get()));
+    return glyphs;
+}
+
+/// Adds the glyphs to the context's path, each at `offset + origin * scale` and scaled so.
+void appendGlyphs(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Point offset, double scale)
+{
+    cairo_matrix_t around;
+    cairo_get_matrix(context, &around);
+    for (const PlacedGlyph& glyph : glyphs) {
+        cairo_translate(context, offset.x + glyph.origin.x * scale, offset.y + glyph.origin.y * scale);
+        cairo_scale(context, scale, scale);
+        cairo_append_path(context, glyph.outline.get());
+        cairo_set_matrix(context, &around);
+    }
 }
 
 } // namespace
@@ -95,14 +182,11 @@ ArtPtr CairoGraphics::text(const std::string& text, const TextStyle& style)
     while ((height > style.box.height || spoilsLines()) && size > smallestSize)
         height = heightAtSize(layout.get(), style, size *= shrinkStep);
 
-    cairo_move_to(context.get(), 0, 0);
-    pango_cairo_layout_path(context.get(), layout.get());
-    const std::shared_ptr<cairo_path_t> path{cairo_copy_path(context.get()), cairo_path_destroy};
     const double top = (style.box.height - height) * share(style.vertical) - style.box.height / 2;
     const Point offset{-style.box.width / 2, top - size * (style.lineHeight - 1) / 2};
-    place(*path, offset, size / layoutSize);
-    cairo_new_path(context.get());
-    cairo_append_path(context.get(), path.get());
+    const double scale = size / layoutSize;
+    auto glyphs = std::make_shared<const std::vector<PlacedGlyph>>(glyphsOf(context.get(), layout.get()));
+    appendGlyphs(context.get(), *glyphs, offset, scale);
 
     const double bold = style.bold ? size * boldStroke : 0;
     const double margin = bold / 2 + style.outlineWidth;
@@ -110,11 +194,11 @@ ArtPtr CairoGraphics::text(const std::string& text, const TextStyle& style)
     Point to;
     cairo_path_extents(context.get(), &from.x, &from.y, &to.x, &to.y);
     const Rect ink{from.x - margin, from.y - margin, to.x - from.x + 2 * margin, to.y - from.y + 2 * margin};
-    // Painting only reads the outline that pango has made: it may be done on any thread.
+    // Painting only reads the outlines that pango has made: it may be done on any thread.
     return cairoArt(
         from == to ? Rect{} : ink,
-        [path, style, bold, margin](cairo_t* target) {
-            cairo_append_path(target, path.get());
+        [glyphs = std::move(glyphs), offset, scale, style, bold, margin](cairo_t* target) {
+            appendGlyphs(target, *glyphs, offset, scale);
             if (style.outlineWidth > 0)
                 strokeRound(target, style.outlineColor, 2 * margin);
             strokeRound(target, style.color, bold);

@@ -503,6 +503,32 @@ TEST(Drawing, TextIsTheSameShapeAtEverySizeAndItsGlyphsAreKeptOnce)
     EXPECT_LT(heapInUse() - before, 0.5);
 }
 
+TEST(Drawing, TextsOfTheSameGlyphsShareTheirOutlinesAndPaintAsEachAlone)
+{
+    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
+    if (heapInUse() == 0)
+        GTEST_SKIP() << "this allocator does not tell what it holds";
+    AssetScene scene("");
+    const auto paint = [](const ArtPtr& art) {
+        Image pixels(260, 80);
+        art->paint(pixels, Matrix::translation({130, 40}));
+        return pixels;
+    };
+    const auto setText = [&](const std::string& text, double size) {
+        return TextField(scene.graphics, {.box{260, 80}, .size = size}, text).art().front().art;
+    };
+    const Image alone = paint(setText("動画を見ると読めるよ", 24));
+
+    // As on the select screen, where many captions and titles show the same few glyphs: each text kept an
+    // outline of every glyph of its own, some thirty kilobytes a caption.
+    const double before = heapInUse();
+    std::vector<ArtPtr> shown;
+    for (int copy = 0; copy < 100; ++copy)
+        shown.push_back(setText(copy % 2 ? "動画を見ると読めるよ" : "読めるよ動画を見ると", 20 + copy % 7));
+    EXPECT_LT(heapInUse() - before, 0.5);
+    EXPECT_TRUE(std::ranges::equal(paint(setText("動画を見ると読めるよ", 24)).pixels(), alone.pixels()));
+}
+
 TEST(Drawing, TheFontsOfTheTextInDrawingsAreLoadedOnceForEveryThreadThatPaints)
 {
     const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
