@@ -94,7 +94,7 @@ void Puppet::choosePose() const
 {
     pose_ = rig_.costume;
     if (!rig_.idle.empty())
-        rig_.cycles.at(rig_.idle).addTo(pose_, age_);
+        rig_.cycles.at(rig_.idle)->addTo(pose_, age_);
     if (acting_) {
         acting_->addPose(pose_, parentFrame_);
         for (const Cycle* cycle : cycles_->value)

@@ -73,6 +73,30 @@ TEST(Library, AMistakeInADrawingIsReportedWithItsFileAndLine)
     }
 }
 
+TEST(Library, APuppetLikeAnotherSharesThePosesThatItDoesNotRedefine)
+{
+    // As most of the cast is like one figure, each with a few poses of its own.
+    AssetFolder assets(R"(
+puppet doll
+  joint body at 0,0
+  part face on body = t.square
+  pose up: body 0,-10
+  pose ringed: face=t.ring
+  cycle bob 4
+  idle bob
+puppet twin like doll
+  pose up: body 0,-20
+)");
+    CairoGraphics graphics;
+    Library library(graphics, assets.folder.path());
+    const auto doll = library.timeline("doll");
+    const auto twin = library.timeline("twin");
+    EXPECT_EQ(twin->rig->poses.at("ringed"), doll->rig->poses.at("ringed"));
+    EXPECT_EQ(twin->rig->cycles.at("bob"), doll->rig->cycles.at("bob"));
+    EXPECT_EQ(doll->rig->poses.at("up")->joints.at(0).move, (Point{0, -10})) << "the twin's own pose";
+    EXPECT_EQ(twin->rig->poses.at("up")->joints.at(0).move, (Point{0, -20}));
+}
+
 TEST(Library, ATranslucentShapeThatPaintsOnlyItsFillOrOnlyItsOutlineIsPaintedWithoutALayer)
 {
     const AssetFolder assets("");

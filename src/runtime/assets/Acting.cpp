@@ -11,15 +11,15 @@ constexpr int quickChangeFrames = 4;
 
 /// Looks up each name of "a+b+c".
 template <class T>
-std::vector<const T*> readNames(const std::map<std::string, T>& family, std::string_view kind, const Rig& rig,
-                                Words& words)
+std::vector<const T*> readNames(const std::map<std::string, std::shared_ptr<const T>>& family,
+                                std::string_view kind, const Rig& rig, Words& words)
 {
     std::vector<const T*> members;
     for (const std::string& name : split(words.word(), '+')) {
         const auto found = family.find(name);
         if (found == family.end())
             words.fail(fmt::format("{} has no {} \"{}\"", rig.name, kind, name));
-        members.push_back(&found->second);
+        members.push_back(found->second.get());
     }
     return members;
 }

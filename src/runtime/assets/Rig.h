@@ -4,6 +4,7 @@
 #include "runtime/assets/SvgFile.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,9 +107,11 @@ struct Rig {
     /// The layers, bottom first.
     std::vector<std::size_t> order;
     Pose costume;
-    std::map<std::string, Pose> poses;
-    std::map<std::string, Pose> faces;
-    std::map<std::string, Cycle> cycles;
+    /// Shared with the puppets that are like this one, which replace what they redefine: most of the cast
+    /// is like one figure, whose repertoire would otherwise be copied into each.
+    std::map<std::string, std::shared_ptr<const Pose>> poses;
+    std::map<std::string, std::shared_ptr<const Pose>> faces;
+    std::map<std::string, std::shared_ptr<const Cycle>> cycles;
     std::vector<Blink> blinks;
     std::string idle;
 

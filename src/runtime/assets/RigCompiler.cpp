@@ -49,7 +49,9 @@ private:
             const auto [layer, open] = rig_.slotValue(words.word(), words);
             rig_.blinks.push_back({layer, open, rig_.slotValue(words.word(), words).second});
         } else if (keyword == "cycle") {
-            cycle_ = &(rig_.cycles[define("cycle", words.word(), words)] = {});
+            auto cycle = std::make_shared<Cycle>();
+            cycle_ = cycle.get();
+            rig_.cycles[define("cycle", words.word(), words)] = std::move(cycle);
             if ((cycle_->length = words.integer()) < 2)
                 words.fail("a cycle needs at least 2 frames");
         } else if (keyword == "idle") {
@@ -169,11 +171,12 @@ private:
         return label;
     }
 
-    void readNamedPose(Line& line, std::string_view kind, std::map<std::string, Pose>& family)
+    using Family = std::map<std::string, std::shared_ptr<const Pose>>;
+
+    void readNamedPose(Line& line, std::string_view kind, Family& family)
     {
         const std::string name = define(kind, readLabel(line.front()), line.front());
-        Pose pose = readPose(line, family);
-        family[name] = std::move(pose);
+        family[name] = std::make_shared<const Pose>(readPose(line, family));
     }
 
     void readCycleKey(Line& line)
@@ -188,7 +191,7 @@ private:
         }
     }
 
-    Pose readPose(Line& line, const std::map<std::string, Pose>& family)
+    Pose readPose(Line& line, const Family& family)
     {
         Pose pose;
         for (Words& words : line) {
@@ -200,7 +203,7 @@ private:
                 const auto model = family.find(words.word());
                 if (model == family.end())
                     words.fail("there is nothing of that name to be like");
-                pose.add(model->second);
+                pose.add(*model->second);
             } else if (!words.done()) {
                 readDeparture(words, pose);
             }
