@@ -69,8 +69,8 @@ double heightAtSize(PangoLayout* layout, const TextStyle& style, double size)
 }
 
 /// The outline of a glyph at `layoutSize`, with its origin on the baseline at the left, shared by all text
-/// that shows it. Each text once kept its own outline of every glyph it showed, the select screen's many
-/// titles and captions megabytes of them, most of the same few glyphs.
+/// that shows it: most text shows the same few glyphs, and a copy in each of the select screen's many titles
+/// and captions would come to megabytes.
 using Outline = std::shared_ptr<const cairo_path_t>;
 
 /// The outlines that some text still shows, by font and glyph. Wants `layOutTextAlone` held.

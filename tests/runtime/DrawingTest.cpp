@@ -2,11 +2,11 @@
 #include "runtime/draw/Renderer.h"
 #include "support/AssetScene.h"
 #include "support/GameFixture.h"
+#include "support/HeapInUse.h"
 
 #include <fmt/format.h>
 #include <future>
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <thread>
 
 namespace sorabi {
@@ -494,7 +494,6 @@ TEST(Drawing, TextIsTheSameShapeAtEverySizeAndItsGlyphsAreKeptOnce)
         EXPECT_NEAR(a * 2.5, b, 0.05);
 
     // Kept at each size, the outlines of this one line grew the heap by some megabytes over the sizes.
-    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
     if (heapInUse() == 0)
         GTEST_SKIP() << "this allocator does not tell what it holds";
     const double before = heapInUse();
@@ -505,7 +504,6 @@ TEST(Drawing, TextIsTheSameShapeAtEverySizeAndItsGlyphsAreKeptOnce)
 
 TEST(Drawing, TextsOfTheSameGlyphsShareTheirOutlinesAndPaintAsEachAlone)
 {
-    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
     if (heapInUse() == 0)
         GTEST_SKIP() << "this allocator does not tell what it holds";
     AssetScene scene("");
@@ -531,7 +529,6 @@ TEST(Drawing, TextsOfTheSameGlyphsShareTheirOutlinesAndPaintAsEachAlone)
 
 TEST(Drawing, TheFontsOfTheTextInDrawingsAreLoadedOnceForEveryThreadThatPaints)
 {
-    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
     if (heapInUse() == 0)
         GTEST_SKIP() << "this allocator does not tell what it holds";
     AssetScene scene("");
@@ -566,7 +563,6 @@ TEST(Drawing, TheFontsOfTheTextInDrawingsAreLoadedOnceForEveryThreadThatPaints)
 
 TEST(Drawing, FontsLetGoOfAreFoundAgainAndSetTextAsBefore)
 {
-    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
     if (heapInUse() == 0)
         GTEST_SKIP() << "this allocator does not tell what it holds";
     AssetScene scene("");

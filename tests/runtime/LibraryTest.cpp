@@ -3,10 +3,10 @@
 #include "runtime/assets/Timeline.h"
 #include "runtime/draw/Renderer.h"
 #include "support/AssetScene.h"
+#include "support/HeapInUse.h"
 
 #include <barrier>
 #include <gmock/gmock.h>
-#include <malloc.h>
 #include <thread>
 
 namespace sorabi {
@@ -346,7 +346,6 @@ TEST(StageUnloading, AllStagesButOneGoAtOnce)
 
 TEST(StageUnloading, CopiesOfADrawingThatThreadsPaintedAtOnceGoWhenStagesAreUnloaded)
 {
-    const auto heapInUse = [] { return double(mallinfo2().uordblks) / (1 << 20); };
     if (heapInUse() == 0)
         GTEST_SKIP() << "this allocator does not tell what it holds";
     // Some thousands of shapes, which a recording of the drawing holds each.
