@@ -7,4 +7,8 @@ namespace sorabi {
 /// mapped.
 void returnFreedMemory();
 
+/// Gives back the heap's freed pages as `returnFreedMemory` does, on a thread of its own, for a caller that
+/// should not wait for it. A request made while the last is still being carried out is merged with it.
+void returnFreedHeapAside();
+
 } // namespace sorabi

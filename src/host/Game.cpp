@@ -1,5 +1,6 @@
 #include "host/Game.h"
 
+#include "base/Memory.h"
 #include "host/HtmlWebViews.h"
 #include "platform/System.h"
 
@@ -32,6 +33,12 @@ void Game::tick()
 {
     world_.poll();
     runtime_.tick();
+    // What a screen frees between two changes of scene leaves pages in the heap that would stay resident
+    // until the next change; over many stages they add up.
+    if (++framesSinceTrim_ == framesPerTrim) {
+        framesSinceTrim_ = 0;
+        returnFreedHeapAside();
+    }
 }
 
 int Game::close()

@@ -43,6 +43,8 @@ private:
     Runtime runtime_;
     std::unique_ptr<WebViews> webViews_;
     std::optional<Main> main_;
+    static constexpr int framesPerTrim = 30;
+    int framesSinceTrim_ = 0;
 };
 
 } // namespace sorabi

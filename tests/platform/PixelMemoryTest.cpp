@@ -1,8 +1,8 @@
 #include "platform/PixelMemory.h"
 #include "platform/Image.h"
+#include "support/ResidentBytes.h"
 
 #include <chrono>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/wait.h>
@@ -13,14 +13,6 @@ namespace sorabi {
 namespace {
 
 constexpr std::size_t megabyte = 1 << 20;
-
-std::size_t residentBytes()
-{
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * std::size_t(sysconf(_SC_PAGESIZE));
-}
 
 /// Whether a large image's pages go back to the system within a second of its being let go.
 bool givesBackALargeImage()
