@@ -290,7 +290,10 @@ void SceneController::beforeSceneDelete()
     for (const Place* parked : {&taiki_, &taiki2_})
         if (parked->scene)
             parked->scene->removeFromParent();
-    // Behind the curtain, where the time that these take is not seen.
+    // Behind the curtain, where the time that these take is not seen. What the next scene shows of the cast
+    // and the screens is compiled again for it; kept between scenes, all that the places before had shown
+    // would add up over a game.
+    main_.library().letGoOfUnused();
     main_.runtime().graphics().letGoOfCaches();
     returnFreedMemory();
 }

@@ -43,6 +43,10 @@ void Library::unloadStages(std::string_view kept)
 {
     store_->unloadAllBut(kept.empty() ? std::string{} : store_->stageOf(std::string(kept)));
 }
+void Library::letGoOfUnused()
+{
+    store_->letGoOfUnused();
+}
 std::vector<std::string> Library::check()
 {
     return store_->check();

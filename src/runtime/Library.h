@@ -42,6 +42,9 @@ public:
     /// the stages whose photos and stickers it showed goes with the screen. The drawings that remain, but for
     /// the kept stage's, let go of the copies that were made to paint each on several threads at once.
     void unloadStages(std::string_view kept = {});
+    /// Lets go of what was compiled for the cast, the screens and the effects that nothing shows now, for a
+    /// change of scene once the scene left has been taken apart. A stage's symbols go when it is unloaded.
+    void letGoOfUnused();
     /// Loads everything, and returns what is wrong with it.
     std::vector<std::string> check();
     /// The children and actions of the symbol's row in the clip scripts, drawn or not; null without a row.

@@ -344,6 +344,40 @@ TEST(StageUnloading, AllStagesButOneGoAtOnce)
     EXPECT_FALSE(shared.expired());
 }
 
+TEST(StageUnloading, AtAChangeOfSceneWhatNoStageOwnsGoesOnceNothingShowsIt)
+{
+    StageScene scene;
+    auto clip = scene.show("shared");
+    const std::weak_ptr<const Timeline> shared = scene.library().timeline("shared");
+    const std::weak_ptr<const Timeline> doll = scene.library().timeline("doll");
+    const std::weak_ptr<const Timeline> two = scene.library().timeline("STAGE_TWO");
+
+    scene.library().letGoOfUnused();
+    EXPECT_TRUE(doll.expired()) << "a puppet that nothing shows";
+    EXPECT_FALSE(shared.expired()) << "on the screen";
+    EXPECT_FALSE(two.expired()) << "a stage's symbols wait for its unloading, as for a retry";
+
+    scene.drop(*std::exchange(clip, nullptr));
+    scene.library().letGoOfUnused();
+    EXPECT_FALSE(shared.expired()) << "stage two, kept, shows it through stage one";
+    scene.library().unloadStages();
+    EXPECT_TRUE(two.expired());
+    scene.library().letGoOfUnused();
+    EXPECT_TRUE(shared.expired()) << "what went with a stage takes along what only it showed";
+
+    clip = scene.show("STAGE_ONE");
+    EXPECT_TRUE(scene.drawsStageOne()) << "compiled again";
+
+    // A screen that nothing shows lets go of the cast that only it showed.
+    AssetFolder assets("clip screen\n  put cast at 10,10\nclip cast\n  put t.square --paint=#0f0\n");
+    RuntimeFixture fixture(assets.folder.path());
+    const std::weak_ptr<const Timeline> screen = fixture.runtime.library().timeline("screen");
+    const std::weak_ptr<const Timeline> cast = fixture.runtime.library().timeline("cast");
+    fixture.runtime.library().letGoOfUnused();
+    EXPECT_TRUE(screen.expired());
+    EXPECT_TRUE(cast.expired());
+}
+
 TEST(StageUnloading, CopiesOfADrawingThatThreadsPaintedAtOnceGoWhenStagesAreUnloaded)
 {
     if (heapInUse() == 0)

@@ -326,7 +326,27 @@ void AssetStore::unload(const std::string& stage)
         if (stageFolder(entry.displayName) == stage)
             entry.file.reset();
     heldForStage_.erase(stage);
+    // A clip takes a copy of its script's actions as it is compiled.
+    std::erase_if(scripts_, [&](const auto& entry) {
+        return stageFolder(scriptBlocks_.at(entry.first).where.file) == stage;
+    });
     std::erase_if(preparing_, [&](const auto& entry) { return stageOf(entry.first) == stage; });
+    std::erase_if(drawings_, [](const auto& entry) { return entry.second.art.expired(); });
+}
+
+void AssetStore::letGoOfUnused()
+{
+    // A timeline that goes lets go of those that it shows, which may then be unused in turn. A stage's go
+    // when it is unloaded, and not before: the one kept for a retry is unused until it is played again.
+    for (bool wentOne = true; wentOne;) {
+        wentOne = false;
+        for (auto& [name, compiled] : timelines_)
+            if (compiled.kept && compiled.kept.use_count() == 1 && stageOf(name).empty()) {
+                compiled.kept.reset();
+                wentOne = true;
+            }
+    }
+    std::erase_if(timelines_, [](const auto& entry) { return entry.second.live.expired(); });
     std::erase_if(drawings_, [](const auto& entry) { return entry.second.art.expired(); });
 }
 

@@ -12,8 +12,8 @@ namespace sorabi {
 
 /// Knows where every symbol is written, and compiles each when it is first asked for. What is compiled stays
 /// for as long as anything uses it: a clip keeps its timeline, a timeline what it shows, a picture its clip.
-/// The store itself keeps everything that it has compiled, but for a stage's symbols once the stage has been
-/// unloaded.
+/// The store itself keeps everything that it has compiled until it is told to let go: of a stage's symbols
+/// when the stage is unloaded, and of the others where nothing uses them.
 class AssetStore {
 public:
     AssetStore(Graphics& graphics, const std::filesystem::path& folder);
@@ -31,7 +31,7 @@ public:
     /// makes is kept for the next, until the symbol is compiled or its stage folder is unloaded.
     bool prepare(const std::string& name, int drawings);
     /// The folder under `stages/` that defines the symbol, or empty for the cast, the screens and all else
-    /// that stays.
+    /// that is no stage's.
     std::string stageOf(const std::string& name) const;
     /// Forgets what was compiled for that stage folder, so that it lasts only as long as it is in use. A
     /// symbol that is asked for again is kept again, and compiled anew if it had gone.
@@ -43,6 +43,9 @@ public:
     /// kept stage's, let go of the copies that painting on several threads at once made of them: those were
     /// for the places just left.
     void unloadAllBut(const std::string& kept);
+    /// Forgets what was compiled for the cast, the screens and all else that is no stage's, where nothing
+    /// uses it now: each is kept again when it is next asked for, and compiled anew if it had gone.
+    void letGoOfUnused();
     ArtPtr drawing(const std::string& name, const Palette& palette);
     /// The same art for the same tube, for as long as it is in recent use.
     ArtPtr tube(const Tube& tube);
