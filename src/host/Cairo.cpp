@@ -35,6 +35,25 @@ PangoFontMap* sharedFontMap()
 
 std::mutex layingOut;
 
+/// Cairo keeps the last few hundred fonts that nothing holds any more, in case they are asked for again, each
+/// with every glyph that it has measured and traced and with its font file open, and it has no call that lets
+/// go of them. Over a whole game those came to megabytes. Making as many fonts again of a face that draws
+/// nothing, and dropping them at once, pushes out those that were kept.
+void pushOutKeptFonts()
+{
+    constexpr int moreThanCairoKeeps = 300;
+    // A new face each time, so that none of these is one that was kept the last time.
+    const CPtr<cairo_font_face_t, cairo_font_face_destroy> blank{cairo_user_font_face_create()};
+    const CPtr<cairo_font_options_t, cairo_font_options_destroy> options{cairo_font_options_create()};
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    for (int size = 1; size <= moreThanCairoKeeps; ++size) {
+        cairo_matrix_t font;
+        cairo_matrix_init_scale(&font, size, size);
+        cairo_scaled_font_destroy(cairo_scaled_font_create(blank.get(), &font, &identity, options.get()));
+    }
+}
+
 } // namespace
 
 std::unique_lock<std::mutex> layOutTextAlone()
@@ -54,6 +73,7 @@ void letGoOfFonts()
     // has measured, and over a whole game those come to megabytes.
     const std::lock_guard lock(layingOut);
     pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(sharedFontMap()));
+    pushOutKeptFonts();
 }
 
 CairoSurface surfaceOn(const Image& image)

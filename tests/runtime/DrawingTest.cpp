@@ -582,7 +582,9 @@ TEST(Drawing, FontsLetGoOfAreFoundAgainAndSetTextAsBefore)
     const double grown = heapInUse() - loaded;
 
     scene.graphics.letGoOfCaches();
-    EXPECT_LT(heapInUse() - loaded, grown / 2) << "the fonts of every size are still kept";
+    // Pango's fonts are most of it, and cairo's copies of them, with the glyphs that they have traced, the
+    // rest.
+    EXPECT_LT(heapInUse() - loaded, grown / 5) << "the fonts of every size are still kept";
     const Image again = paint(setText());
     const Image first = paint(before);
     EXPECT_TRUE(std::ranges::equal(again.pixels(), first.pixels()));
