@@ -25,6 +25,13 @@ constexpr int mappedFrom = 128 * 1024;
 
 /// For the whole process, from its start.
 [[maybe_unused]] const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, mappedFrom) == 1;
+
+/// All threads share two heaps. The heap would give each thread that paints one of its own, and over a long
+/// game what they let go lay scattered over all of them, the part-pages of each piece resident: a whole game
+/// kept megabytes more than a stage played alone. Painting asks the heap for little, so the threads seldom
+/// wait for each other there.
+constexpr int heaps = 2;
+[[maybe_unused]] const bool fewHeaps = mallopt(M_ARENA_MAX, heaps) == 1;
 #endif
 
 void trimHeap()
